@@ -1,0 +1,50 @@
+#pragma once
+// The content library: symbols loaded from the JSON files in content/ (see docs/content-format.md).
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "display/DisplayObject.h"
+#include "display/Symbol.h"
+
+namespace display {
+
+// A content problem, with the file and symbol it concerns.
+class ContentError : public std::runtime_error {
+public:
+    ContentError(std::string file, std::string symbol, const std::string& what)
+        : std::runtime_error(file + ": " + (symbol.empty() ? "" : "symbol '" + symbol + "': ") + what),
+          file_(std::move(file)), symbol_(std::move(symbol)) {}
+    const std::string& file() const { return file_; }
+    const std::string& symbol() const { return symbol_; }
+
+private:
+    std::string file_, symbol_;
+};
+
+class Library : public SymbolSource {
+public:
+    // Loads every *.json file of the folder (sorted by name). Throws ContentError.
+    void loadDir(const std::string& dir);
+    // Loads one file, or a JSON text given directly (file names the source in messages).
+    void loadFile(const std::string& path);
+    void loadText(const std::string& json, const std::string& file);
+    // Checks every reference between symbols; throws ContentError on the first problem.
+    void validate() const;
+
+    SymbolPtr find(const std::string& name) const override;
+    // A new clip instance of the symbol; throws ContentError when it is unknown.
+    ClipPtr create(const std::string& symbol) const;
+    const std::string& dir() const { return dir_; }
+    std::vector<std::string> symbolNames() const;
+
+    // The library the game runs on.
+    static Library& main();
+
+private:
+    std::unordered_map<std::string, SymbolPtr> symbols_;
+    std::string dir_;
+};
+
+}  // namespace display

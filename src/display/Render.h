@@ -1,0 +1,34 @@
+#pragma once
+// Draws the display tree with SDL2's renderer, the 800 by 480 stage stretched to the target and
+// aligned top left. Drawings are rasterised once (per drawing and scale) and then blitted.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "display/DisplayObject.h"
+
+struct SDL_Renderer;
+
+namespace display {
+
+class Renderer {
+public:
+    // The renderer does not own sdl. contentDir resolves image paths.
+    Renderer(SDL_Renderer* sdl, std::string contentDir);
+    ~Renderer();
+    // Clears and draws the stage into the renderer's whole output (no present).
+    void draw(Stage& stage);
+    // Optional full-screen overlay drawn after the stage (the simulated ad uses it).
+    void setOverlay(const std::function<void(SDL_Renderer*, int w, int h)>& fn);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Renders the stage with the software renderer to a PNG file of width by height pixels.
+// Needs no display. Returns false (with a message on stderr) when writing fails.
+bool screenshot(Stage& stage, const std::string& contentDir, const std::string& pngPath,
+                int width = 800, int height = 480);
+
+}  // namespace display
