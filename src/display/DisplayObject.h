@@ -109,9 +109,26 @@ public:
     // Whether this object can be the target of a touch (Container, TextField, Clip).
     virtual bool interactive() const { return false; }
 
-    // Changes since the renderer last looked (position, frame, children, text...).
+    // Changes since the renderer last looked (frame, children, text...). A change also bumps
+    // every ancestor, so the stage's revision moves whenever anything below it was touched.
+    // Public fields (x, y, alpha...) are set directly by game code and do not touch: a hint only.
     void touch();
     uint64_t revision() const { return revision_; }
+
+    // ---- used by the runtime and the renderer ----
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
+    virtual const Clip* asClip() const { return nullptr; }
+    virtual Stage* asStage() { return nullptr; }
+    // Whether a local point hits this object's own artwork (not its children).
+    virtual bool hitLocal(double, double) const { return false; }
+    // Bounds of the own artwork and all descendants mapped by m (local to some target space),
+    // clipped to masks; whatever the visibility.
+    virtual Rect boundsIn(const Matrix& m) const;
+    // Whether a stage point hits this visible object or a visible descendant, m being this
+    // object's matrix to the stage. Masks are honoured.
+    bool hitIn(const Matrix& m, double sx, double sy) const;
 
 protected:
     friend class Container;
@@ -127,6 +144,7 @@ public:
     Drawing drawing;
     Rect localBounds() const override;
     bool hitTestPoint(double sx, double sy) const override;
+    bool hitLocal(double lx, double ly) const override;
 };
 
 class TextField : public DisplayObject {
@@ -139,6 +157,7 @@ public:
     TextSpec& editSpec() { touch(); return spec_; }
     Rect localBounds() const override;
     bool hitTestPoint(double sx, double sy) const override;
+    bool hitLocal(double lx, double ly) const override;
     bool interactive() const override { return true; }
 
 private:
@@ -147,6 +166,7 @@ private:
 
 class Container : public DisplayObject {
 public:
+    ~Container() override;
     bool mouseChildren = true;  // children may be targets of a touch
 
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -172,10 +192,20 @@ public:
     Rect localBounds() const override;
     bool hitTestPoint(double sx, double sy) const override;
     bool interactive() const override { return true; }
+    Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
+    Rect boundsIn(const Matrix& m) const override;
 
 protected:
     std::vector<ObjPtr> children_;
     virtual void onChildRemoved(DisplayObject*) {}
+    // Low-level tree edits without stage events (the timeline uses them for its own children).
+    void insertRaw(const ObjPtr& child, int index);
+    ObjPtr takeRaw(int index);  // clears the child's parent and calls onChildRemoved
+    // Marks the clips of a subtree as removed from the tree (or back in it).
+    static void markDetached(DisplayObject* root, bool on);
+    // Sends AddedToStage / RemovedFromStage to root and its subtree.
+    static void dispatchStageEvent(DisplayObject* root, EventType type);
 };
 
 using FrameCallback = std::function<void()>;
@@ -232,6 +262,8 @@ public:
     uint64_t createdTick = 0;
 
     bool interactive() const override { return true; }
+    Clip* asClip() override { return this; }
+    const Clip* asClip() const override { return this; }
 
 protected:
     void onChildRemoved(DisplayObject* child) override;
@@ -242,21 +274,29 @@ private:
     void enterFrame(int frame);  // sets the frame, syncs span children, runs the callback
     void syncChildren();
     ObjPtr instantiate(const Placement& p) const;
+    int labelFrame(const std::string& label) const;  // 0 when missing, whatever the state
+    void runScript(int frame);
+    void attach(int frame, FrameCallback cb);
 
     SymbolPtr def_;
     const SymbolSource* source_ = nullptr;
     int frame_ = 1;
+    int syncedFrame_ = 0;      // frame the placed children currently reflect (0: none yet)
+    bool spansVary_ = false;   // some placement does not cover every frame
     bool playing_ = false;
     bool detached_ = false;
-    std::map<int, FrameCallback> scripts_;
-    // Children created from the symbol's placements: placement index per child.
-    std::map<const DisplayObject*, int> placed_;
+    // Frame callbacks by frame number (index 0 unused). Shared so that a running callback
+    // survives being replaced or cleared by itself.
+    std::vector<std::shared_ptr<FrameCallback>> scripts_;
+    // Children created from the symbol's placements, by placement index (nullptr: none now).
+    std::vector<DisplayObject*> placed_;
 };
 
 // The root of the tree: 800 by 480 stage units.
 class Stage : public Container {
 public:
     Stage();
+    Stage* asStage() override { return this; }
     static constexpr double kWidth = 800;
     static constexpr double kHeight = 480;
     double mouseX = 0, mouseY = 0;  // last pointer position in stage units

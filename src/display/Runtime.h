@@ -17,6 +17,9 @@ using TimerId = int;
 class Runtime {
 public:
     static Runtime& get();
+    ~Runtime();
+    // False once the runtime has been destroyed at program exit (objects that outlive it check).
+    static bool alive();
     // Fresh stage, clock at 0, no timers, tweens, listeners or drag; strict mode kept.
     void reset();
 
@@ -45,6 +48,9 @@ public:
     // ---- per-frame tick listeners (EnterFrame is a broadcast) ----
     void addTickListener(DisplayObject* obj, Handler h);
     void removeTickListener(DisplayObject* obj, Handler h);
+    // Keeps the broadcast list in step with DisplayObject::add/removeEventListener(EnterFrame);
+    // a null h with on false drops every entry of obj.
+    void trackTickListener(DisplayObject* obj, Handler h, bool on);
 
     // ---- input, in stage units ----
     void pointerDown(double sx, double sy);
@@ -74,6 +80,10 @@ public:
 
 private:
     Runtime();
+    struct TickEntry {
+        DisplayObject* obj;  // an object drops its entries when it is destroyed
+        Handler h;
+    };
     struct Timer {
         TimerId id;
         double due;
@@ -87,12 +97,17 @@ private:
     std::shared_ptr<Stage> stage_;
     double now_ = 0;
     double nextFrameAt_ = 0;
+    uint64_t frameIndex_ = 0;  // frames run by the clock; frame k is due at k * 1000 / 30 ms
     uint64_t tick_ = 0;
+    bool advancing_ = false;
+    bool inFrame_ = false;
+    std::vector<ObjPtr> frameClips_;  // scratch of runFrame, kept to avoid allocations
+    std::vector<TickEntry> tickScratch_;
     bool framesEnabled_ = true;
     TimerId nextId_ = 1;
     uint64_t seq_ = 0;
     std::vector<std::shared_ptr<Timer>> timers_;
-    std::vector<std::pair<std::weak_ptr<DisplayObject>, Handler>> tickListeners_;
+    std::vector<TickEntry> tickListeners_;
     std::weak_ptr<DisplayObject> pressTarget_;
     bool strict_ = false;
     std::function<void(const std::string&)> strictHandler_;

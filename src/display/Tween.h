@@ -14,7 +14,8 @@ enum class Ease { Linear, QuadOut, QuadIn, QuadInOut, SineIn, SineOut };
 constexpr Ease kDefaultEase = Ease::QuadOut;
 
 struct TweenTo {
-    std::optional<double> x, y, scaleX, scaleY, rotation;
+    // Default member initialisers keep designated initialisers ({.x = 5.0}) warning-free.
+    std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{};
 };
 
 using TweenDone = std::function<void(DisplayObject&)>;

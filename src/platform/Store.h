@@ -1,0 +1,76 @@
+#pragma once
+// Named persistent stores: one JSON object of keys per store, kept in memory and written to
+// <data folder>/<name>.json only by flush() (and clear()). A write goes to a temporary file that
+// is synced and then renamed over the old one, so a crash never leaves a half-written store.
+//
+// Values keep their type through a write and a read: whole numbers, reals (also not-a-number and
+// the infinities, which plain JSON cannot hold: they are written as {"$real":"nan"}, "inf" or
+// "-inf"), flags, texts and lists, nested to any depth. A key that holds null counts as absent:
+// it is not counted by size() and not written.
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Store {
+public:
+    // The store of that name, the same object for the same name within a run. Names are plain
+    // words ([A-Za-z0-9_]+, at most 64 characters); any other name is refused with a message on
+    // standard error and gives nullptr. Opening reads the file; a file that cannot be parsed is
+    // renamed aside (<name>.corrupt-<time>), reported once, and the store starts empty.
+    static Store* open(const std::string& name);
+    static bool validName(const std::string& name);
+
+    const std::string& name() const { return name_; }
+    nlohmann::json& data() { return data_; }
+    const nlohmann::json& data() const { return data_; }
+
+    // Reading without creating the key: nullptr when absent (or null).
+    const nlohmann::json* get(const std::string& key) const;
+    bool has(const std::string& key) const { return get(key) != nullptr; }
+    void set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
+
+    // Write the data to the device. Returns false (and says why on standard error) when the write
+    // could not be made; the file then still holds what it held before.
+    bool flush();
+    // Empty the store in memory and on the device.
+    bool clear();
+    // Number of keys with a value.
+    size_t size() const;
+
+    // The file of this store.
+    std::string path() const;
+
+    // Forget every open store (a new run starts). Objects handed out before stay valid but are
+    // detached: their flush and clear no longer touch the device.
+    static void resetAll();
+    // Where the stores live. An empty path (the default) means: the data_dir setting if set,
+    // else $XDG_DATA_HOME/fourdoors, else ~/.local/share/fourdoors.
+    static void setDataDir(const std::string& path);
+    static std::string dataDir();
+
+    // The value as written to a file, and back. decode gives false for a value that could not
+    // have been written by encode.
+    static nlohmann::json encode(const nlohmann::json& value);
+    static bool decode(const nlohmann::json& stored, nlohmann::json* value);
+
+    // For tests: make the next flush stop as if the process died at that point.
+    enum class CrashPoint { None, DuringWrite, BeforeRename };
+    static void crashNextFlushAt(CrashPoint p);
+
+    explicit Store(std::string name);
+
+private:
+    void load();
+    bool writeFile(const nlohmann::json& object);
+
+    std::string name_;
+    nlohmann::json data_ = nlohmann::json::object();
+    bool detached_ = false;
+    bool detachedReported_ = false;
+};
+
+}  // namespace platform
