@@ -457,6 +457,7 @@ void Clip::enterFrame(int frame) {
     syncChildren();
     // Something reacting to a removed child may have moved or removed this clip meanwhile.
     if (frame_ != frame || detached_) return;
+    if (def_ && def_->stopsAt(frame)) playing_ = false;  // the content's own stop on this frame
     runScript(frame);
 }
 

@@ -50,6 +50,12 @@ struct SymbolDef {
     std::vector<FrameLabel> labels;  // sorted by frame
     std::vector<Placement> children;  // in depth order, bottom first
     bool stopped = false;  // a new instance holds on frame 1 instead of playing
+    std::vector<int> stops;  // frames where a playing clip stops by itself when it enters them
+    bool stopsAt(int frame) const {
+        for (int f : stops)
+            if (f == frame) return true;
+        return false;
+    }
     std::optional<Rect> mask;  // clip children to this rectangle (local coordinates)
 };
 

@@ -229,6 +229,26 @@ TEST_F(FrameCallbacks, NewInstancesPlayUnlessStoppedOrSingleFrame) {
     EXPECT_EQ(lib.make("multi")->currentFrame(), 1);
 }
 
+TEST_F(FrameCallbacks, ContentStopFramesHoldAPlayingClipButItsCallbackMayPlayOn) {
+    MemLibrary lib;
+    lib.add("mark", 5, {{"a1", 1}, {"a2", 2}, {"a3", 4}}).stops = {4};
+    ClipPtr mark = lib.make("mark");
+    Runtime::get().stage().addChild(mark);
+    mark->gotoAndPlay("a2");
+    for (int i = 0; i < 6; ++i) Runtime::get().runFrame();
+    EXPECT_EQ(mark->currentLabel(), "a3");
+    EXPECT_FALSE(mark->isPlaying());
+
+    // A move onto the stop frame stops too; a callback there may start it again.
+    ClipPtr other = lib.make("mark");
+    Runtime::get().stage().addChild(other);
+    other->addFrameScript(4, [raw = other.get()] { raw->play(); });
+    other->gotoAndPlay(4);
+    EXPECT_TRUE(other->isPlaying());
+    Runtime::get().runFrame();
+    EXPECT_EQ(other->currentFrame(), 5);
+}
+
 TEST_F(FrameCallbacks, CallbackMayRemoveItsOwnClipOrAnAncestor) {
     MemLibrary lib;
     lib.add("c", 3, {}, true);
