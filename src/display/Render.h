@@ -11,6 +11,13 @@ struct SDL_Renderer;
 
 namespace display {
 
+// What the last frame cost: textures copied to the output, and textures made.
+struct RenderStats {
+    int blits = 0;       // texture copies (drawings, texts, layers, glows)
+    int rasterised = 0;  // drawings and texts painted in software this frame
+    int layers = 0;      // layers composed this frame
+};
+
 class Renderer {
 public:
     // The renderer does not own sdl. contentDir resolves image paths.
@@ -20,6 +27,7 @@ public:
     void draw(Stage& stage);
     // Optional full-screen overlay drawn after the stage (the simulated ad uses it).
     void setOverlay(const std::function<void(SDL_Renderer*, int w, int h)>& fn);
+    const RenderStats& lastFrame() const;
 
 private:
     struct Impl;

@@ -1,0 +1,524 @@
+// Loads the JSON content files into the symbol library and checks them (docs/content-format.md).
+#include "display/Content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace display {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Thrown inside the parser with the part of the message that follows "file: symbol 'S': ".
+struct Bad {
+    std::string what;
+};
+
+[[noreturn]] void bad(const std::string& what) { throw Bad{what}; }
+
+const char* typeName(const json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_string()) return "a string";
+    if (v.is_array()) return "an array";
+    if (v.is_object()) return "an object";
+    return "null";
+}
+
+void wrongType(const std::string& key, const char* expected, const json& v) {
+    bad("'" + key + "' must be " + expected + ", not " + typeName(v));
+}
+
+// Keys starting with '_' are comments and ignored everywhere.
+void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const std::string& k = it.key();
+        if (!k.empty() && k[0] == '_') continue;
+        bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
+        if (!ok) bad("unknown key '" + k + "' in " + where);
+    }
+}
+
+double number(const json& obj, const char* key, double def) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return def;
+    if (!it->is_number()) wrongType(key, "a number", *it);
+    double v = it->get<double>();
+    if (!std::isfinite(v)) bad(std::string("'") + key + "' must be finite");
+    return v;
+}
+
+bool boolean(const json& obj, const char* key, bool def) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return def;
+    if (!it->is_boolean()) wrongType(key, "true or false", *it);
+    return it->get<bool>();
+}
+
+std::string string(const json& obj, const char* key, const std::string& def) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return def;
+    if (!it->is_string()) wrongType(key, "a string", *it);
+    return it->get<std::string>();
+}
+
+int integer(const json& v, const std::string& key) {
+    if (!v.is_number()) wrongType(key, "a whole number", v);
+    double d = v.get<double>();
+    if (d != std::floor(d) || std::abs(d) > 1e9) bad("'" + key + "' must be a whole number");
+    return static_cast<int>(d);
+}
+
+std::vector<double> numbers(const json& v, const std::string& key, size_t minCount, size_t multiple,
+                            size_t exact = 0) {
+    if (!v.is_array()) wrongType(key, "an array of numbers", v);
+    std::vector<double> out;
+    for (const auto& e : v) {
+        if (!e.is_number()) bad("'" + key + "' must hold only numbers");
+        out.push_back(e.get<double>());
+    }
+    if (exact && out.size() != exact) bad("'" + key + "' needs " + std::to_string(exact) + " numbers");
+    if (out.size() < minCount || (multiple > 1 && out.size() % multiple != 0))
+        bad("'" + key + "' needs at least " + std::to_string(minCount / multiple) + " points of x, y");
+    return out;
+}
+
+Color color(const json& v, const std::string& key) {
+    if (!v.is_string()) wrongType(key, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+    std::string s = v.get<std::string>();
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    bool ok = s.size() == 7 || s.size() == 9;
+    if (ok) ok = s[0] == '#';
+    for (size_t i = 1; ok && i < s.size(); ++i) ok = hex(s[i]) >= 0;
+    if (!ok) bad("'" + key + "': bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+    auto byte = [&](size_t i) { return static_cast<uint8_t>(hex(s[i]) * 16 + hex(s[i + 1])); };
+    Color c{byte(1), byte(3), byte(5), 255};
+    if (s.size() == 9) c.a = byte(7);
+    return c;
+}
+
+Fill fill(const json& v) {
+    Fill f;
+    if (v.is_string()) {
+        f.kind = Fill::Kind::Solid;
+        f.c1 = f.c2 = color(v, "fill");
+        return f;
+    }
+    if (!v.is_object()) wrongType("fill", "a colour or a gradient object", v);
+    checkKeys(v, {"linear", "radial", "angle"}, "a gradient");
+    bool lin = v.contains("linear"), rad = v.contains("radial");
+    if (lin == rad) bad("a gradient needs exactly one of 'linear' or 'radial'");
+    const json& stops = lin ? v["linear"] : v["radial"];
+    if (!stops.is_array() || stops.size() != 2) bad("a gradient needs two colours: [\"#from\", \"#to\"]");
+    f.kind = lin ? Fill::Kind::Linear : Fill::Kind::Radial;
+    f.c1 = color(stops[0], "fill");
+    f.c2 = color(stops[1], "fill");
+    f.angle = number(v, "angle", 90);
+    return f;
+}
+
+Align align(const json& obj) {
+    std::string a = string(obj, "align", "left");
+    if (a == "left") return Align::Left;
+    if (a == "center") return Align::Center;
+    if (a == "right") return Align::Right;
+    bad("'align' must be \"left\", \"center\" or \"right\", not \"" + a + "\"");
+}
+
+Primitive primitive(const json& v, const fs::path& baseDir) {
+    if (!v.is_object()) bad("a drawing primitive must be an object");
+    static const char* kinds[] = {"rect", "ellipse", "poly", "line", "text", "image"};
+    std::string kind;
+    for (const char* k : kinds) {
+        if (v.contains(k)) {
+            if (!kind.empty()) bad("a primitive has both '" + kind + "' and '" + k + "'");
+            kind = k;
+        }
+    }
+    if (kind.empty()) bad("a primitive needs one of rect, ellipse, poly, line, text, image");
+    checkKeys(v, {"rect", "ellipse", "poly", "line", "text", "image", "radius", "fill", "stroke", "width",
+                  "box", "size", "bold", "color", "align"},
+              "a primitive");
+    Primitive p;
+    auto it = v.find("fill");
+    if (it != v.end()) p.fill = fill(*it);
+    it = v.find("stroke");
+    if (it != v.end()) {
+        p.stroke.color = color(*it, "stroke");
+        p.stroke.width = number(v, "width", 1);
+        if (p.stroke.width < 0) bad("'width' must not be negative");
+    } else if (v.contains("width")) {
+        bad("'width' without 'stroke'");
+    }
+    auto box = [&](const json& b, const std::string& key) {
+        auto n = numbers(b, key, 4, 1, 4);
+        p.x = n[0], p.y = n[1], p.w = n[2], p.h = n[3];
+        if (p.w < 0 || p.h < 0) bad("'" + key + "' has a negative size");
+    };
+    if (kind == "rect") {
+        box(v["rect"], "rect");
+        p.radius = number(v, "radius", 0);
+        p.kind = p.radius > 0 ? Primitive::Kind::RoundRect : Primitive::Kind::Rect;
+    } else if (kind == "ellipse") {
+        box(v["ellipse"], "ellipse");
+        p.kind = Primitive::Kind::Ellipse;
+    } else if (kind == "poly" || kind == "line") {
+        bool poly = kind == "poly";
+        auto n = numbers(v[kind], kind, poly ? 6 : 4, 2);
+        for (size_t i = 0; i < n.size(); i += 2) p.points.push_back({n[i], n[i + 1]});
+        p.kind = poly ? Primitive::Kind::Polygon : Primitive::Kind::Line;
+        if (!poly && p.stroke.width <= 0) bad("a line needs a 'stroke' colour");
+    } else if (kind == "text") {
+        p.kind = Primitive::Kind::Text;
+        if (!v["text"].is_string()) wrongType("text", "a string", v["text"]);
+        p.text = v["text"].get<std::string>();
+        if (!v.contains("box")) bad("a text primitive needs a 'box'");
+        box(v["box"], "box");
+        p.fontSize = number(v, "size", 16);
+        if (p.fontSize <= 0) bad("'size' must be positive");
+        p.bold = boolean(v, "bold", false);
+        if (v.contains("color")) p.textColor = color(v["color"], "color");
+        p.align = align(v);
+    } else {  // image
+        p.kind = Primitive::Kind::Image;
+        if (!v["image"].is_string()) wrongType("image", "a string", v["image"]);
+        std::string rel = v["image"].get<std::string>();
+        if (!v.contains("box")) bad("an image needs a 'box'");
+        box(v["box"], "box");
+        fs::path full = baseDir / rel;
+        std::error_code ec;
+        if (!fs::is_regular_file(full, ec)) bad("image file '" + rel + "' not found (looked in " + full.string() + ")");
+        p.image = full.lexically_normal().string();
+    }
+    return p;
+}
+
+GlowFilter glow(const json& v) {
+    if (!v.is_object()) wrongType("glow", "an object", v);
+    checkKeys(v, {"color", "blur", "strength"}, "'glow'");
+    GlowFilter g;
+    if (v.contains("color")) g.color = color(v["color"], "color");
+    g.blur = number(v, "blur", g.blur);
+    g.strength = number(v, "strength", g.strength);
+    if (g.blur < 0 || g.strength < 0) bad("'glow' blur and strength must not be negative");
+    return g;
+}
+
+TextSpec textSpec(const json& v) {
+    if (!v.is_object()) wrongType("text", "an object", v);
+    checkKeys(v, {"text", "w", "h", "size", "color", "align", "bold"}, "'text'");
+    TextSpec t;
+    t.text = string(v, "text", "");
+    t.w = number(v, "w", t.w);
+    t.h = number(v, "h", t.h);
+    t.fontSize = number(v, "size", t.fontSize);
+    if (t.fontSize <= 0 || t.w < 0 || t.h < 0) bad("'text' needs a positive size and box");
+    t.bold = boolean(v, "bold", false);
+    if (v.contains("color")) t.color = color(v["color"], "color");
+    t.align = align(v);
+    return t;
+}
+
+Placement placement(const json& v, int frames, const fs::path& baseDir) {
+    if (!v.is_object()) bad("must be an object");
+    checkKeys(v, {"name", "symbol", "draw", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                  "visible", "mouseEnabled", "glow"},
+              "a child");
+    Placement p;
+    p.name = string(v, "name", "");
+    int kinds = v.contains("symbol") + v.contains("draw") + v.contains("text");
+    if (kinds != 1) bad("needs exactly one of 'symbol', 'draw' or 'text'");
+    if (v.contains("symbol")) {
+        p.symbol = string(v, "symbol", "");
+        if (p.symbol.empty()) bad("'symbol' is empty");
+    } else if (v.contains("draw")) {
+        const json& d = v["draw"];
+        if (!d.is_array()) wrongType("draw", "an array of primitives", d);
+        Drawing drawing;
+        for (const auto& e : d) drawing.prims.push_back(primitive(e, baseDir));
+        p.drawing = std::move(drawing);
+    } else {
+        p.text = textSpec(v["text"]);
+    }
+    p.from = 1;
+    p.to = frames;
+    if (auto it = v.find("frames"); it != v.end()) {
+        if (it->is_number()) {
+            p.from = p.to = integer(*it, "frames");
+        } else {
+            if (!it->is_array() || it->size() != 2) bad("'frames' must be [from, to] or one frame number");
+            p.from = integer((*it)[0], "frames");
+            p.to = integer((*it)[1], "frames");
+        }
+        if (p.from > p.to) bad("span [" + std::to_string(p.from) + ", " + std::to_string(p.to) + "] is reversed");
+        if (p.from < 1 || p.to > frames)
+            bad("span [" + std::to_string(p.from) + ", " + std::to_string(p.to) + "] is outside frames 1.." +
+                std::to_string(frames));
+    }
+    p.x = number(v, "x", 0);
+    p.y = number(v, "y", 0);
+    p.scaleX = number(v, "scaleX", 1);
+    p.scaleY = number(v, "scaleY", 1);
+    p.rotation = number(v, "rotation", 0);
+    p.alpha = number(v, "alpha", 1);
+    if (p.alpha < 0 || p.alpha > 1) bad("'alpha' must be in 0..1");
+    p.visible = boolean(v, "visible", true);
+    if (v.contains("mouseEnabled")) p.mouseEnabled = boolean(v, "mouseEnabled", true);
+    if (v.contains("glow")) p.filters.push_back(glow(v["glow"]));
+    return p;
+}
+
+std::string childName(const Placement& p, size_t index) {
+    std::string s = "child " + std::to_string(index + 1);
+    if (!p.name.empty()) s += " '" + p.name + "'";
+    return s;
+}
+
+SymbolDef symbol(const std::string& name, const json& v, const std::string& file, const fs::path& baseDir) {
+    if (!v.is_object()) bad("must be an object");
+    checkKeys(v, {"frames", "labels", "stopped", "stops", "mask", "children"}, "a symbol");
+    SymbolDef s;
+    s.name = name;
+    s.file = file;
+    if (v.contains("frames")) {
+        s.frames = integer(v["frames"], "frames");
+        if (s.frames < 1) bad("'frames' must be at least 1");
+    }
+    if (auto it = v.find("labels"); it != v.end()) {
+        if (!it->is_object()) wrongType("labels", "an object of label: frame", *it);
+        std::map<int, std::string> byFrame;
+        for (auto l = it->begin(); l != it->end(); ++l) {
+            int f = integer(l.value(), "labels." + l.key());
+            if (f < 1 || f > s.frames)
+                bad("label '" + l.key() + "' on frame " + std::to_string(f) + " is outside frames 1.." +
+                    std::to_string(s.frames));
+            auto [pos, fresh] = byFrame.emplace(f, l.key());
+            if (!fresh)
+                bad("two labels on frame " + std::to_string(f) + ": '" + pos->second + "' and '" + l.key() + "'");
+        }
+        for (auto& [f, n] : byFrame) s.labels.push_back({n, f});
+    }
+    s.stopped = boolean(v, "stopped", false);
+    if (auto it = v.find("stops"); it != v.end()) {
+        if (!it->is_array()) wrongType("stops", "an array of frame numbers", *it);
+        for (auto& f : *it) {
+            int n = integer(f, "stops");
+            if (n < 1 || n > s.frames)
+                bad("stop on frame " + std::to_string(n) + " is outside frames 1.." + std::to_string(s.frames));
+            s.stops.push_back(n);
+        }
+    }
+    if (auto it = v.find("mask"); it != v.end()) {
+        auto n = numbers(*it, "mask", 4, 1, 4);
+        if (n[2] < 0 || n[3] < 0) bad("'mask' has a negative size");
+        s.mask = Rect{n[0], n[1], n[2], n[3]};
+    }
+    if (auto it = v.find("children"); it != v.end()) {
+        if (!it->is_array()) wrongType("children", "an array", *it);
+        for (size_t i = 0; i < it->size(); ++i) {
+            try {
+                s.children.push_back(placement((*it)[i], s.frames, baseDir));
+            } catch (Bad& b) {
+                Placement unnamed;
+                if ((*it)[i].is_object() && (*it)[i].contains("name") && (*it)[i]["name"].is_string())
+                    unnamed.name = (*it)[i]["name"].get<std::string>();
+                bad(childName(unnamed, i) + ": " + b.what);
+            }
+        }
+    }
+    // Two children with one name must never be on stage together.
+    for (size_t i = 0; i < s.children.size(); ++i) {
+        const Placement& a = s.children[i];
+        if (a.name.empty()) continue;
+        for (size_t j = i + 1; j < s.children.size(); ++j) {
+            const Placement& b = s.children[j];
+            if (b.name == a.name && a.from <= b.to && b.from <= a.to)
+                bad("two children named '" + a.name + "' share frames (spans [" + std::to_string(a.from) + ", " +
+                    std::to_string(a.to) + "] and [" + std::to_string(b.from) + ", " + std::to_string(b.to) + "])");
+        }
+    }
+    return s;
+}
+
+// nlohmann keeps the last of two equal keys silently; this finds them while parsing.
+struct DuplicateKeys {
+    struct Level {
+        bool object = false;
+        std::string key;  // last key seen at this level
+        std::set<std::string> keys;
+    };
+    std::vector<Level> stack;
+    std::string symbolName, message;
+
+    bool operator()(int /*depth*/, json::parse_event_t ev, json& parsed) {
+        switch (ev) {
+            case json::parse_event_t::object_start: stack.push_back({true, {}, {}}); break;
+            case json::parse_event_t::array_start: stack.push_back({false, {}, {}}); break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!stack.empty()) stack.pop_back();
+                break;
+            case json::parse_event_t::key: {
+                if (stack.empty() || !message.empty()) break;
+                Level& top = stack.back();
+                std::string k = parsed.get<std::string>();
+                top.key = k;
+                if (top.keys.insert(k).second) break;
+                // Path of keys from the top: symbols / NAME / labels / ...
+                std::vector<std::string> path;
+                for (size_t i = 0; i + 1 < stack.size(); ++i) path.push_back(stack[i].object ? stack[i].key : "[]");
+                if (path.size() >= 2 && path[0] == "symbols") symbolName = path[1];
+                if (path.size() == 1 && path[0] == "symbols") {
+                    symbolName = k;
+                    message = "symbol defined twice in this file";
+                } else if (path.size() == 3 && path[0] == "symbols" && path[2] == "labels") {
+                    message = "label '" + k + "' used twice";
+                } else {
+                    message = "key '" + k + "' appears twice in one object";
+                }
+                break;
+            }
+            default: break;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void Library::loadDir(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw ContentError(dir, "", "content folder not found");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (ec) throw ContentError(dir, "", "cannot list the content folder: " + ec.message());
+    std::sort(files.begin(), files.end());
+    dir_ = dir;
+    for (const auto& f : files) loadFile(f.string());
+    validate();
+}
+
+void Library::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path, "", "cannot read the file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    loadText(ss.str(), path);
+}
+
+void Library::loadText(const std::string& text, const std::string& file) {
+    // Images are found next to the file; text given directly resolves them in the library folder.
+    fs::path baseDir = fs::path(file).parent_path();
+    if (!fs::exists(fs::path(file)) || baseDir.empty()) baseDir = dir_.empty() ? fs::path(".") : fs::path(dir_);
+
+    DuplicateKeys dups;
+    json doc;
+    try {
+        doc = json::parse(text, std::ref(dups));
+    } catch (const json::parse_error& e) {
+        size_t upTo = std::min(static_cast<size_t>(e.byte), text.size());
+        int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
+        std::string what = e.what();
+        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
+        throw ContentError(file, "", "line " + std::to_string(line) + ": bad JSON: " + what);
+    }
+    if (!dups.message.empty()) throw ContentError(file, dups.symbolName, dups.message);
+
+    std::string current;
+    std::unordered_map<std::string, SymbolPtr> parsed;
+    try {
+        if (!doc.is_object()) bad("the file must hold an object with \"symbols\"");
+        checkKeys(doc, {"symbols"}, "the file");
+        auto it = doc.find("symbols");
+        if (it == doc.end()) bad("no \"symbols\" object");
+        if (!it->is_object()) wrongType("symbols", "an object", *it);
+        for (auto s = it->begin(); s != it->end(); ++s) {
+            current = s.key();
+            if (current.empty()) bad("a symbol has an empty name");
+            if (auto old = symbols_.find(current); old != symbols_.end())
+                bad("defined in two files: " + old->second->file + " and " + file);
+            parsed[current] = std::make_shared<const SymbolDef>(symbol(current, s.value(), file, baseDir));
+        }
+    } catch (Bad& b) {
+        throw ContentError(file, current, b.what);
+    }
+    for (auto& [n, s] : parsed) symbols_[n] = std::move(s);
+}
+
+void Library::validate() const {
+    // Sorted so the first problem reported does not depend on hashing.
+    std::vector<std::string> names = symbolNames();
+    for (const auto& n : names) {
+        const SymbolDef& s = *symbols_.at(n);
+        for (size_t i = 0; i < s.children.size(); ++i) {
+            const Placement& p = s.children[i];
+            if (!p.symbol.empty() && !symbols_.count(p.symbol))
+                throw ContentError(s.file, s.name, childName(p, i) + ": unknown symbol '" + p.symbol + "'");
+        }
+    }
+    // A symbol that contains itself, directly or through others, would never finish instantiating.
+    enum State { Unseen, Open, Done };
+    std::unordered_map<std::string, State> state;
+    std::vector<std::string> chain;
+    std::function<void(const SymbolDef&)> visit = [&](const SymbolDef& s) {
+        state[s.name] = Open;
+        chain.push_back(s.name);
+        for (const Placement& p : s.children) {
+            if (p.symbol.empty()) continue;
+            State st = state[p.symbol];
+            if (st == Open) {
+                std::string cycle;
+                auto from = std::find(chain.begin(), chain.end(), p.symbol);
+                for (auto c = from; c != chain.end(); ++c) cycle += *c + " -> ";
+                cycle += p.symbol;
+                throw ContentError(s.file, s.name, "symbol contains itself: " + cycle);
+            }
+            if (st == Unseen) visit(*symbols_.at(p.symbol));
+        }
+        chain.pop_back();
+        state[s.name] = Done;
+    };
+    for (const auto& n : names)
+        if (state[n] == Unseen) visit(*symbols_.at(n));
+}
+
+SymbolPtr Library::find(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : it->second;
+}
+
+ClipPtr Library::create(const std::string& symbol) const {
+    SymbolPtr def = find(symbol);
+    if (!def) throw ContentError(dir_.empty() ? "content" : dir_, symbol, "unknown symbol");
+    return std::make_shared<Clip>(def, this);
+}
+
+std::vector<std::string> Library::symbolNames() const {
+    std::vector<std::string> out;
+    out.reserve(symbols_.size());
+    for (const auto& [n, s] : symbols_) out.push_back(n);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Library& Library::main() {
+    static Library lib;
+    return lib;
+}
+
+}  // namespace display

@@ -1,0 +1,801 @@
+// Draws the display tree with SDL2's renderer.
+//
+// Per-frame work is kept to blits: every drawing is rasterised once per scale (RenderRaster) into
+// a texture, text once per (text, size, colour, face), and runs of sibling subtrees that have not
+// changed for a few frames are composed into one layer texture. A stage on which nothing changed
+// is therefore one blit.
+#include "display/Render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "display/RenderRaster.h"
+
+namespace display {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kStableFrames = 2;            // unchanged this many frames: worth a layer
+constexpr size_t kCacheBudget = 48u << 20;  // bytes of drawing, text and glow textures kept
+constexpr int kMaxLayerSide = 4096;
+const SDL_Color kBackground{0, 0, 0, 255};
+
+inline uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 33);
+}
+inline uint64_t mixD(uint64_t h, double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return mix(h, bits);
+}
+inline uint64_t mixS(uint64_t h, const std::string& s) { return mix(h, std::hash<std::string>{}(s)); }
+inline uint64_t mixC(uint64_t h, Color c) {
+    return mix(h, (uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a);
+}
+
+uint64_t hashDrawing(const Drawing& d) {
+    uint64_t h = 0x1234;
+    for (const Primitive& p : d.prims) {
+        h = mix(h, static_cast<uint64_t>(p.kind));
+        for (double v : {p.x, p.y, p.w, p.h, p.radius, p.fill.angle, p.stroke.width, p.fontSize}) h = mixD(h, v);
+        for (const Point& q : p.points) h = mixD(mixD(h, q.x), q.y);
+        h = mix(h, static_cast<uint64_t>(p.fill.kind));
+        h = mixC(mixC(mixC(mixC(h, p.fill.c1), p.fill.c2), p.stroke.color), p.textColor);
+        h = mixS(mixS(h, p.text), p.image);
+        h = mix(h, (p.bold ? 1u : 0u) | (static_cast<unsigned>(p.align) << 1));
+    }
+    return h;
+}
+
+uint64_t hashText(const TextSpec& t) {
+    uint64_t h = mixS(0x7e47, t.text);
+    for (double v : {t.w, t.h, t.fontSize}) h = mixD(h, v);
+    h = mixC(h, t.color);
+    return mix(h, (t.bold ? 1u : 0u) | (static_cast<unsigned>(t.align) << 1));
+}
+
+// Scales are rasterised in steps of 1/32 octave (about 2%) from the stage's own scale, so that
+// tweens reuse textures and anything at the stage's scale is copied 1:1.
+int scaleStep(double s, double base) {
+    return static_cast<int>(std::lround(std::log2(std::max(s, 1e-3) / base) * 32));
+}
+double stepScale(int k, double base) { return base * std::exp2(k / 32.0); }
+
+double glowMargin(const GlowFilter& g) { return g.blur * 1.5 + 2; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
+}
+Rect intersect(const Rect& a, const Rect& b) {
+    double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    double x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+Rect mapRect(const Matrix& m, const Rect& r) {
+    double xs[4], ys[4];
+    Point c[4] = {{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}};
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = m.a * c[i].x + m.c * c[i].y + m.tx;
+        ys[i] = m.b * c[i].x + m.d * c[i].y + m.ty;
+    }
+    double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+    double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+Matrix multiply(const Matrix& o, const Matrix& i) {  // o applied after i
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b, o.a * i.c + o.c * i.d,
+            o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
+}
+Matrix localOf(const DisplayObject& o) {
+    double r = o.rotation * kPi / 180, cs = std::cos(r), sn = std::sin(r);
+    if (o.rotation == 0) cs = 1, sn = 0;
+    return {cs * o.scaleX, sn * o.scaleX, -sn * o.scaleY, cs * o.scaleY, o.x, o.y};
+}
+
+// A part of a large texture that is all opaque (copied without blending) or partly covered;
+// wholly transparent parts are left out.
+struct Piece {
+    SDL_Rect src;
+    bool opaque;
+};
+
+struct Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    double ox = 0, oy = 0, lw = 0, lh = 0;  // the local rectangle it covers
+    bool opaque = false;
+    uint64_t used = 0;
+    std::shared_ptr<std::vector<Piece>> pieces;  // large textures only
+    size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
+};
+
+struct NodeInfo {
+    std::weak_ptr<const DisplayObject> self;
+    bool valid = false;
+    uint64_t rev = 0, own = 0;  // own artwork hash, for the revision it was taken at
+    uint64_t content = 0;       // own artwork, mask and children, not its own placement
+    uint64_t sig = 0;           // content plus placement, alpha, visibility and filters
+    int stable = 0;
+    int leaves = 0;  // drawn shapes and texts below
+    uint64_t seen = 0;
+};
+
+struct Layer {
+    Tex tex;
+    uint64_t sig = 0;
+    int kx = 0, ky = 0;
+    Rect built;             // the local rectangle tex covers
+    Rect full;              // bounds of the run, for fullSig
+    uint64_t fullSig = 0;
+    Rect pending;           // the part on view asked for last frame
+    uint64_t used = 0;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* r;
+    std::string contentDir;
+    std::function<void(SDL_Renderer*, int, int)> overlay;
+    raster::FontCache fonts;
+    raster::Env env;
+    uint64_t frame = 0;
+    size_t bytes = 0;
+    int outW = 0, outH = 0;
+    double baseX = 1, baseY = 1;  // output pixels per stage unit
+    Stage* stage = nullptr;
+    int layerDepth = 0;  // > 0 while painting into a layer
+    std::vector<SDL_Rect> clips;
+    RenderStats stats;
+
+    std::unordered_map<uint64_t, Tex> drawings, texts, glows;
+    std::unordered_map<uint64_t, Layer> layers;
+    std::unordered_map<std::string, SDL_Surface*> images;
+    std::unordered_map<const DisplayObject*, NodeInfo> nodes;
+
+    Impl(SDL_Renderer* sdl, std::string dir) : r(sdl), contentDir(std::move(dir)) {
+        env.fonts = &fonts;
+        env.image = [this](const std::string& p) { return image(p); };
+    }
+    ~Impl() {
+        dropTextures();
+        for (auto& [k, s] : images) SDL_FreeSurface(s);
+    }
+    void dropTextures() {
+        for (auto* m : {&drawings, &texts, &glows}) {
+            for (auto& [k, t] : *m)
+                if (t.tex) SDL_DestroyTexture(t.tex);
+            m->clear();
+        }
+        for (auto& [k, l] : layers)
+            if (l.tex.tex) SDL_DestroyTexture(l.tex.tex);
+        layers.clear();
+        bytes = 0;
+    }
+
+    SDL_Surface* image(const std::string& path) {
+        auto it = images.find(path);
+        if (it != images.end()) return it->second;
+        namespace fs = std::filesystem;
+        std::string full = path;
+        std::error_code ec;
+        if (!fs::exists(full, ec) && !contentDir.empty()) full = (fs::path(contentDir) / path).string();
+        SDL_Surface* s = IMG_Load(full.c_str());
+        SDL_Surface* conv = nullptr;
+        if (s) {
+            conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+        } else {
+            std::fprintf(stderr, "fourdoors: cannot load image %s: %s\n", full.c_str(), IMG_GetError());
+        }
+        return images[path] = conv;
+    }
+
+    // ---------------------------------------------------------------- textures
+
+    Tex makeTex(const std::vector<uint32_t>& argb, int w, int h, bool opaque, double ox, double oy, double sx,
+                double sy) {
+        Tex t;
+        if (w <= 0 || h <= 0) return t;
+        t.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t.tex) return t;
+        SDL_UpdateTexture(t.tex, nullptr, argb.data(), w * 4);
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        t.w = w, t.h = h, t.opaque = opaque;
+        t.ox = ox, t.oy = oy, t.lw = w / sx, t.lh = h / sy;
+        if (!opaque && w * h >= kPiece * kPiece * 4) t.pieces = cutPieces(argb, w, h);
+        return t;
+    }
+
+    // Blending is what costs in a software blit: large textures are copied in kPiece-square
+    // blocks, opaque ones without blending and empty ones not at all (neighbours of one kind
+    // merged into one copy).
+    static constexpr int kPiece = 64;
+    static std::shared_ptr<std::vector<Piece>> cutPieces(const std::vector<uint32_t>& px, int w, int h) {
+        auto out = std::make_shared<std::vector<Piece>>();
+        for (int y0 = 0; y0 < h; y0 += kPiece) {
+            int bh = std::min(kPiece, h - y0);
+            int runKind = -1, runX = 0;
+            auto flush = [&](int x) {
+                if (runKind > 0) out->push_back({{runX, y0, x - runX, bh}, runKind == 2});
+            };
+            for (int x0 = 0; x0 < w; x0 += kPiece) {
+                int bw = std::min(kPiece, w - x0);
+                bool any = false, all = true;
+                for (int y = y0; y < y0 + bh; ++y) {
+                    const uint32_t* row = &px[static_cast<size_t>(y) * w + x0];
+                    for (int x = 0; x < bw; ++x) {
+                        uint32_t a = row[x] >> 24;
+                        any |= a != 0;
+                        all &= a == 255;
+                    }
+                }
+                int kind = all ? 2 : any ? 1 : 0;
+                if (kind != runKind) {
+                    flush(x0);
+                    runKind = kind;
+                    runX = x0;
+                }
+            }
+            flush(w);
+        }
+        return out;
+    }
+
+    Tex fromCanvas(const raster::Canvas& cv) {
+        bool opaque = false;
+        auto px = cv.argb(&opaque);
+        return makeTex(px, cv.w, cv.h, opaque, cv.ox, cv.oy, cv.sx, cv.sy);
+    }
+
+    Tex* cached(std::unordered_map<uint64_t, Tex>& map, uint64_t key) {
+        auto it = map.find(key);
+        if (it == map.end()) return nullptr;
+        it->second.used = frame;
+        return &it->second;
+    }
+    Tex* store(std::unordered_map<uint64_t, Tex>& map, uint64_t key, Tex t) {
+        t.used = frame;
+        bytes += t.bytes();
+        return &(map[key] = t);
+    }
+
+    Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky) {
+        uint64_t key = mix(mix(hash, static_cast<uint64_t>(kx + 4096)), static_cast<uint64_t>(ky + 4096));
+        if (Tex* t = cached(drawings, key)) return t;
+        ++stats.rasterised;
+        raster::Canvas cv = raster::rasterise(d, stepScale(kx, baseX), stepScale(ky, baseY), env);
+        return store(drawings, key, fromCanvas(cv));
+    }
+
+    static bool hasTextOrImage(const Drawing& d) {
+        for (const Primitive& p : d.prims)
+            if (p.kind == Primitive::Kind::Text || p.kind == Primitive::Kind::Image) return true;
+        return false;
+    }
+
+    // A rotated shape is rasterised with its rotation (in half-degree steps), so that its edges
+    // stay smooth and the copy is a plain one.
+    Tex* rotatedTex(const Drawing& d, uint64_t hash, const Matrix& m) {
+        double sx = std::hypot(m.a, m.b), det = m.a * m.d - m.b * m.c;
+        if (sx <= 0 || det == 0) return nullptr;
+        int kx = scaleStep(sx, baseX), ky = scaleStep(std::abs(det) / sx, baseY);
+        long step = std::lround(std::atan2(m.b, m.a) * 180 / kPi * 2);
+        bool mirror = det < 0;
+        uint64_t key = mix(mix(mix(mix(mix(hash, 0x707), static_cast<uint64_t>(kx + 4096)),
+                                   static_cast<uint64_t>(ky + 4096)),
+                               static_cast<uint64_t>(step + 4096)),
+                           mirror);
+        if (Tex* t = cached(drawings, key)) return t;
+        ++stats.rasterised;
+        double ang = step / 2.0 * kPi / 180, cs = std::cos(ang), sn = std::sin(ang);
+        double qx = stepScale(kx, baseX), qy = stepScale(ky, baseY) * (mirror ? -1 : 1);
+        return store(drawings, key, fromCanvas(raster::rasteriseRotated(d, cs * qx, sn * qx, -sn * qy, cs * qy)));
+    }
+
+    Tex* textTex(const TextSpec& s, uint64_t hash, int kx, int ky) {
+        uint64_t key = mix(mix(hash, static_cast<uint64_t>(kx + 4096)), static_cast<uint64_t>(ky + 4096));
+        if (Tex* t = cached(texts, key)) return t;
+        ++stats.rasterised;
+        double sx = stepScale(kx, baseX), sy = stepScale(ky, baseY);
+        int w = static_cast<int>(std::ceil(s.w * sx)), h = static_cast<int>(std::ceil(s.h * sy));
+        Tex t;
+        if (w > 0 && h > 0 && w <= kMaxLayerSide && h <= kMaxLayerSide && !s.text.empty()) {
+            raster::Canvas cv(w, h, 0, 0, sx, sy);
+            raster::paintText(cv, env, s.text, {0, 0, s.w, s.h}, s.fontSize, s.bold, s.color, s.align);
+            t = fromCanvas(cv);
+        }
+        return store(texts, key, t);
+    }
+
+    // Draws t so that its local rectangle lands where m puts it.
+    void blit(const Tex& t, const Matrix& m, double alpha) {
+        if (!t.tex || alpha <= 0) return;
+        ++stats.blits;
+        SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+        SDL_SetTextureBlendMode(t.tex, t.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (m.b == 0 && m.c == 0) {
+            double x0 = m.tx + m.a * t.ox, x1 = m.tx + m.a * (t.ox + t.lw);
+            double y0 = m.ty + m.d * t.oy, y1 = m.ty + m.d * (t.oy + t.lh);
+            int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
+            double w = std::abs(x1 - x0), h = std::abs(y1 - y0);
+            SDL_Rect dst;
+            dst.x = static_cast<int>(std::lround(std::min(x0, x1)));
+            dst.y = static_cast<int>(std::lround(std::min(y0, y1)));
+            // A texture drawn at the scale it was made for is copied 1:1 (the fast path).
+            dst.w = std::abs(w - t.w) < 0.75 ? t.w : static_cast<int>(std::lround(w));
+            dst.h = std::abs(h - t.h) < 0.75 ? t.h : static_cast<int>(std::lround(h));
+            if (flip) {
+                SDL_RenderCopyEx(r, t.tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            } else if (t.pieces && dst.w == t.w && dst.h == t.h) {
+                for (const Piece& p : *t.pieces) {
+                    SDL_SetTextureBlendMode(t.tex, p.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_Rect d{dst.x + p.src.x, dst.y + p.src.y, p.src.w, p.src.h};
+                    SDL_RenderCopy(r, t.tex, &p.src, &d);
+                }
+            } else {
+                SDL_RenderCopy(r, t.tex, nullptr, &dst);
+            }
+            return;
+        }
+        // m = rotation * diag(sx, sy); skew is not kept.
+        double sx = std::hypot(m.a, m.b);
+        double det = m.a * m.d - m.b * m.c;
+        if (sx <= 0 || det == 0) return;
+        double sy = det / sx;
+        double ang = std::atan2(m.b, m.a);
+        double rx0 = sx * t.ox, rx1 = sx * (t.ox + t.lw);
+        double ry0 = std::min(sy * t.oy, sy * (t.oy + t.lh)), ry1 = std::max(sy * t.oy, sy * (t.oy + t.lh));
+        double cs = std::cos(ang), sn = std::sin(ang);
+        SDL_FRect dst{static_cast<float>(m.tx + cs * rx0 - sn * ry0), static_cast<float>(m.ty + sn * rx0 + cs * ry0),
+                      static_cast<float>(rx1 - rx0), static_cast<float>(ry1 - ry0)};
+        SDL_FPoint centre{0, 0};
+        SDL_RenderCopyExF(r, t.tex, nullptr, &dst, ang * 180 / kPi, &centre,
+                          sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+
+    // ---------------------------------------------------------------- change tracking
+
+    static std::optional<Rect> maskOf(const DisplayObject& o) { return o.mask; }
+
+    NodeInfo& info(const DisplayObject* o) {
+        NodeInfo& ni = nodes[o];
+        if (!ni.valid || ni.self.expired()) {
+            ni = NodeInfo{};
+            ni.self = o->weak_from_this();
+            ni.valid = !ni.self.expired();
+        }
+        return ni;
+    }
+
+    // Computes the signatures of o and its visible subtree for this frame.
+    NodeInfo& scan(const DisplayObject* o) {
+        NodeInfo& ni = info(o);
+        uint64_t c = 0x5151;
+        int leaves = 0;
+        if (auto* s = dynamic_cast<const Shape*>(o)) {
+            if (ni.rev != s->revision() || ni.own == 0) ni.own = hashDrawing(s->drawing), ni.rev = s->revision();
+            c = mix(c, ni.own);
+            leaves = s->drawing.prims.empty() ? 0 : 1;
+        } else if (auto* t = dynamic_cast<const TextField*>(o)) {
+            c = mix(c, hashText(t->spec()));
+            leaves = t->text().empty() ? 0 : 1;
+        }
+        if (auto m = maskOf(*o)) c = mixD(mixD(mixD(mixD(mix(c, 77), m->x), m->y), m->w), m->h);
+        if (const Container* k = o->asContainer()) {
+            for (const ObjPtr& ch : k->children()) {
+                if (!ch->visible || ch->alpha <= 0) {
+                    c = mix(c, 0xdead);
+                    continue;
+                }
+                NodeInfo& ci = scan(ch.get());
+                c = mix(c, ci.sig);
+                leaves += ci.leaves;
+            }
+        }
+        NodeInfo& me = nodes[o];  // the scan of children may have rehashed the table
+        uint64_t s = c;
+        for (double v : {o->x, o->y, o->scaleX, o->scaleY, o->rotation, o->alpha}) s = mixD(s, v);
+        for (const GlowFilter& g : o->filters) s = mixD(mixD(mixC(s, g.color), g.blur), g.strength);
+        me.stable = (s == me.sig && me.seen + 1 == frame) ? me.stable + 1 : 0;
+        me.sig = s;
+        me.content = c;
+        me.leaves = leaves;
+        me.seen = frame;
+        return me;
+    }
+
+    // Bounds of what o paints, in its own coordinates (without its own placement).
+    Rect paintBounds(const DisplayObject* o) {
+        Rect b;
+        if (auto* s = dynamic_cast<const Shape*>(o)) b = raster::drawingBounds(s->drawing);
+        else if (auto* t = dynamic_cast<const TextField*>(o)) b = {0, 0, t->spec().w, t->spec().h};
+        if (const Container* k = o->asContainer()) {
+            for (const ObjPtr& ch : k->children()) {
+                if (!ch->visible || ch->alpha <= 0) continue;
+                Rect cb = paintBounds(ch.get());
+                for (const GlowFilter& g : ch->filters) {
+                    double m = glowMargin(g);
+                    cb = {cb.x - m, cb.y - m, cb.w + 2 * m, cb.h + 2 * m};
+                }
+                if (!cb.empty()) b = unite(b, mapRect(localOf(*ch), cb));
+            }
+        }
+        if (auto m = maskOf(*o)) b = intersect(b, *m);
+        return b;
+    }
+
+    // ---------------------------------------------------------------- clipping
+
+    void applyClip() {
+        if (clips.empty()) SDL_RenderSetClipRect(r, nullptr);
+        else SDL_RenderSetClipRect(r, &clips.back());
+    }
+    // Returns false when nothing is left to draw.
+    bool pushClip(const Rect& px) {
+        double x0 = std::floor(px.x + 0.5), y0 = std::floor(px.y + 0.5);
+        double x1 = std::floor(px.right() + 0.5), y1 = std::floor(px.bottom() + 0.5);
+        SDL_Rect c{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::max(0.0, x1 - x0)),
+                   static_cast<int>(std::max(0.0, y1 - y0))};
+        if (!clips.empty()) {
+            SDL_Rect out;
+            if (!SDL_IntersectRect(&c, &clips.back(), &out)) out = {0, 0, 0, 0};
+            c = out;
+        }
+        clips.push_back(c);
+        if (c.w <= 0 || c.h <= 0) return false;
+        applyClip();
+        return true;
+    }
+    void popClip() {
+        clips.pop_back();
+        applyClip();
+    }
+
+    // ---------------------------------------------------------------- layers
+
+    // Paints fn into a texture covering bounds (local units) at scale step (kx, ky). The result
+    // is straight alpha, as every other texture.
+    template <class Fn>
+    Tex paintLayer(const Rect& bounds, int kx, int ky, bool opaqueBackground, Fn&& fn,
+                   std::vector<uint32_t>* pixelsOut = nullptr) {
+        double sx = stepScale(kx, baseX), sy = stepScale(ky, baseY);
+        double px0 = std::floor(bounds.x * sx), py0 = std::floor(bounds.y * sy);
+        int w = static_cast<int>(std::ceil(bounds.right() * sx) - px0);
+        int h = static_cast<int>(std::ceil(bounds.bottom() * sy) - py0);
+        if (w <= 0 || h <= 0 || w > kMaxLayerSide || h > kMaxLayerSide) return {};
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target) return {};
+        ++stats.layers;
+        SDL_Texture* previous = SDL_GetRenderTarget(r);
+        std::vector<SDL_Rect> savedClips;
+        savedClips.swap(clips);
+        SDL_SetRenderTarget(r, target);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        if (opaqueBackground) SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+        else SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        ++layerDepth;
+        fn(Matrix{sx, 0, 0, sy, -px0, -py0});
+        --layerDepth;
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+        SDL_SetRenderTarget(r, previous);
+        SDL_DestroyTexture(target);
+        clips.swap(savedClips);
+        applyClip();
+        // Blending into a transparent target leaves premultiplied colour: undo it. SDL's blend
+        // arithmetic loses a little alpha at every blend (254, 253...) where a cover is whole;
+        // an opaque base is whole everywhere.
+        bool opaque = true;
+        for (uint32_t& v : px) {
+            uint32_t a = v >> 24;
+            if (a >= 250 || opaqueBackground) {
+                v |= 0xff000000u;
+                continue;
+            }
+            opaque = false;
+            if (a == 0) {
+                v = 0;
+                continue;
+            }
+            auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            v = (a << 24) | (un((v >> 16) & 255) << 16) | (un((v >> 8) & 255) << 8) | un(v & 255);
+        }
+        if (pixelsOut) *pixelsOut = px;
+        return makeTex(px, w, h, opaque, px0 / sx, py0 / sy, sx, sy);
+    }
+
+    void scaleSteps(const Matrix& m, int& kx, int& ky) const {
+        kx = scaleStep(std::hypot(m.a, m.b), baseX);
+        ky = scaleStep(std::hypot(m.c, m.d), baseY);
+    }
+
+    static bool sameRect(const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.w - b.w) < 1e-6 &&
+               std::abs(a.h - b.h) < 1e-6;
+    }
+    static Matrix invert(const Matrix& m) {
+        double det = m.a * m.d - m.b * m.c;
+        if (det == 0) return {0, 0, 0, 0, 0, 0};
+        double a = m.d / det, b = -m.b / det, c = -m.c / det, d = m.a / det;
+        return {a, b, c, d, -(a * m.tx + c * m.ty), -(b * m.tx + d * m.ty)};
+    }
+
+    // A run of unchanged children [from, to) of k, composed into one texture. A run that lies
+    // partly off the view is composed for the part on view, once that part holds still.
+    // Returns false when the caller should draw the children itself.
+    bool drawRun(const Container* k, size_t from, size_t to, const Matrix& m, double alpha) {
+        const auto& ch = k->children();
+        uint64_t key = mix(mix(reinterpret_cast<uintptr_t>(k), from), to);
+        uint64_t sig = key;
+        for (size_t i = from; i < to; ++i)
+            sig = mix(sig, ch[i]->visible && ch[i]->alpha > 0 ? nodes[ch[i].get()].sig : 0xdead);
+        int kx, ky;
+        scaleSteps(m, kx, ky);
+        Layer& l = layers[key];
+        l.used = frame;
+        bool whole = k == stage && from == 0 && to == ch.size();
+        Rect b;
+        bool partial = false;
+        if (whole) {
+            b = {0, 0, Stage::kWidth, Stage::kHeight};
+        } else {
+            if (l.fullSig != sig) {
+                Rect full;
+                for (size_t i = from; i < to; ++i) {
+                    const DisplayObject* o = ch[i].get();
+                    if (!o->visible || o->alpha <= 0) continue;
+                    Rect cb = paintBounds(o);
+                    for (const GlowFilter& g : o->filters) {
+                        double gm = glowMargin(g);
+                        cb = {cb.x - gm, cb.y - gm, cb.w + 2 * gm, cb.h + 2 * gm};
+                    }
+                    if (!cb.empty()) full = unite(full, mapRect(localOf(*o), cb));
+                }
+                l.full = full;
+                l.fullSig = sig;
+            }
+            if (l.full.empty()) return true;
+            SDL_Rect view = clips.empty() ? SDL_Rect{0, 0, outW, outH} : clips.back();
+            Rect onView = intersect(l.full, mapRect(invert(m), {double(view.x), double(view.y), double(view.w),
+                                                                double(view.h)}));
+            if (onView.empty()) return true;
+            if (onView.w < l.full.w - 1e-6 || onView.h < l.full.h - 1e-6) {
+                partial = true;
+                b = onView;
+            } else {
+                b = l.full;
+            }
+        }
+        if (l.tex.tex && l.sig == sig && l.kx == kx && l.ky == ky && sameRect(l.built, b)) {
+            blit(l.tex, m, alpha);
+            return true;
+        }
+        if (partial && !sameRect(l.pending, b)) {  // still moving across the view edge
+            l.pending = b;
+            return false;
+        }
+        if (l.tex.tex) SDL_DestroyTexture(l.tex.tex);
+        l.tex = paintLayer(b, kx, ky, whole, [&](const Matrix& base) {
+            for (size_t i = from; i < to; ++i) drawNode(ch[i].get(), base, 1);
+        });
+        if (!l.tex.tex) return false;
+        l.sig = sig;
+        l.kx = kx, l.ky = ky;
+        l.built = b;
+        blit(l.tex, m, alpha);
+        return true;
+    }
+
+    void drawGlows(const DisplayObject* o, const Matrix& m, double alpha) {
+        int kx, ky;
+        scaleSteps(m, kx, ky);
+        uint64_t content = nodes[o].content;
+        for (const GlowFilter& g : o->filters) {
+            uint64_t key = mix(mix(mix(mixD(mixD(mixC(content, g.color), g.blur), g.strength), kx), ky),
+                               reinterpret_cast<uintptr_t>(o));
+            Tex* t = cached(glows, key);
+            if (!t) {
+                Rect b = paintBounds(o);
+                double gm = glowMargin(g);
+                b = {b.x - gm, b.y - gm, b.w + 2 * gm, b.h + 2 * gm};
+                std::vector<uint32_t> px;
+                Tex shape = paintLayer(b, kx, ky, false, [&](const Matrix& base) { drawContent(o, base, 1); }, &px);
+                Tex made;
+                if (shape.tex) {
+                    double scale = std::sqrt(stepScale(kx, baseX) * stepScale(ky, baseY));
+                    auto glowPx = raster::glow(px, shape.w, shape.h, g.blur * scale, g.strength, g.color);
+                    made = makeTex(glowPx, shape.w, shape.h, false, shape.ox, shape.oy, stepScale(kx, baseX),
+                                   stepScale(ky, baseY));
+                    SDL_DestroyTexture(shape.tex);
+                }
+                t = store(glows, key, made);
+            }
+            blit(*t, m, alpha);
+        }
+    }
+
+    // ---------------------------------------------------------------- the tree
+
+    void drawNode(const DisplayObject* o, const Matrix& parent, double parentAlpha) {
+        if (!o->visible || o->alpha <= 0) return;
+        Matrix m = multiply(parent, localOf(*o));
+        double alpha = parentAlpha * std::min(1.0, o->alpha);
+        if (!o->filters.empty()) drawGlows(o, m, alpha);
+        drawContent(o, m, alpha);
+    }
+
+    void drawContent(const DisplayObject* o, const Matrix& m, double alpha) {
+        auto mask = maskOf(*o);
+        if (mask && !pushClip(mapRect(m, *mask))) {
+            popClip();
+            return;
+        }
+        if (auto* s = dynamic_cast<const Shape*>(o)) {
+            if (!s->drawing.prims.empty()) {
+                int kx, ky;
+                scaleSteps(m, kx, ky);
+                NodeInfo& ni = nodes[o];
+                if (ni.seen != frame) scan(o);
+                uint64_t hash = nodes[o].own;
+                Tex* rotated = (m.b != 0 || m.c != 0) && !hasTextOrImage(s->drawing)
+                                   ? rotatedTex(s->drawing, hash, m)
+                                   : nullptr;
+                if (rotated && rotated->tex) blit(*rotated, Matrix{1, 0, 0, 1, m.tx, m.ty}, alpha);
+                else blit(*drawingTex(s->drawing, hash, kx, ky), m, alpha);
+            }
+        } else if (auto* t = dynamic_cast<const TextField*>(o)) {
+            if (!t->text().empty()) {
+                int kx, ky;
+                scaleSteps(m, kx, ky);
+                blit(*textTex(t->spec(), hashText(t->spec()), kx, ky), m, alpha);
+            }
+        }
+        if (const Container* k = o->asContainer()) drawChildren(k, m, alpha);
+        if (mask) popClip();
+    }
+
+    void drawChildren(const Container* k, const Matrix& m, double alpha) {
+        const auto& ch = k->children();
+        size_t n = ch.size();
+        size_t i = 0;
+        auto settled = [&](const DisplayObject* c) {
+            if (!c->visible || c->alpha <= 0) return true;
+            auto it = nodes.find(c);
+            return it != nodes.end() && it->second.seen == frame && it->second.stable >= kStableFrames;
+        };
+        while (i < n) {
+            if (layerDepth == 0 && settled(ch[i].get())) {
+                size_t j = i;
+                int leaves = 0;
+                while (j < n && settled(ch[j].get())) {
+                    if (ch[j]->visible && ch[j]->alpha > 0) leaves += nodes[ch[j].get()].leaves;
+                    ++j;
+                }
+                if (leaves >= 2 && drawRun(k, i, j, m, alpha)) {
+                    i = j;
+                    continue;
+                }
+                for (; i < j; ++i) drawNode(ch[i].get(), m, alpha);
+                continue;
+            }
+            drawNode(ch[i].get(), m, alpha);
+            ++i;
+        }
+    }
+
+    // ---------------------------------------------------------------- the frame
+
+    void evict() {
+        for (auto it = layers.begin(); it != layers.end();) {
+            if (it->second.used != frame) {
+                if (it->second.tex.tex) SDL_DestroyTexture(it->second.tex.tex);
+                it = layers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (frame % 64 == 0) {
+            for (auto it = nodes.begin(); it != nodes.end();)
+                it = (it->second.seen + 32 < frame) ? nodes.erase(it) : std::next(it);
+        }
+        if (bytes <= kCacheBudget) return;
+        std::vector<std::pair<uint64_t, std::pair<std::unordered_map<uint64_t, Tex>*, uint64_t>>> all;
+        for (auto* m : {&drawings, &texts, &glows})
+            for (auto& [k, t] : *m)
+                if (t.used != frame) all.push_back({t.used, {m, k}});
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [used, where] : all) {
+            if (bytes <= kCacheBudget * 3 / 4) break;
+            auto it = where.first->find(where.second);
+            bytes -= it->second.bytes();
+            SDL_DestroyTexture(it->second.tex);
+            where.first->erase(it);
+        }
+    }
+
+    void draw(Stage& st) {
+        ++frame;
+        stats = {};
+        stage = &st;
+        SDL_SetRenderTarget(r, nullptr);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        if (w != outW || h != outH) {  // every texture was made for the old size
+            dropTextures();
+            outW = w, outH = h;
+            baseX = outW / Stage::kWidth, baseY = outH / Stage::kHeight;
+        }
+        clips.clear();
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderClear(r);
+        Matrix base{baseX, 0, 0, baseY, 0, 0};
+        scan(&st);
+        drawNode(&st, base, 1);
+        SDL_RenderSetClipRect(r, nullptr);
+        if (overlay) overlay(r, outW, outH);
+        evict();
+        stage = nullptr;
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl, std::string contentDir)
+    : impl_(std::make_unique<Impl>(sdl, std::move(contentDir))) {
+    if (!TTF_WasInit()) TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Stage& stage) { impl_->draw(stage); }
+
+void Renderer::setOverlay(const std::function<void(SDL_Renderer*, int, int)>& fn) { impl_->overlay = fn; }
+
+const RenderStats& Renderer::lastFrame() const { return impl_->stats; }
+
+bool screenshot(Stage& stage, const std::string& contentDir, const std::string& pngPath, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        std::fprintf(stderr, "fourdoors: screenshot: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) {
+        std::fprintf(stderr, "fourdoors: screenshot: %s\n", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    bool ok;
+    {
+        Renderer renderer(sdl, contentDir);
+        renderer.draw(stage);
+        SDL_RenderPresent(sdl);
+        ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+        if (!ok) std::fprintf(stderr, "fourdoors: cannot write %s: %s\n", pngPath.c_str(), IMG_GetError());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace display

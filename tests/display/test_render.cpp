@@ -1,0 +1,304 @@
+// The renderer: pixels of small fixtures where their shapes are drawn and where they are not,
+// through the PNG screenshot and through a renderer kept over several frames (cached layers).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "display/Content.h"
+#include "display/Render.h"
+#include "display/Runtime.h"
+
+using namespace display;
+
+namespace {
+
+const std::string kData = FOURDOORS_TEST_DATA;
+
+struct Px {
+    int r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& os, const Px& p) {
+    return os << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+bool near(Px a, Px b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+Px at(SDL_Surface* s, int x, int y) {
+    Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+const Px kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kMagenta{255, 0, 255},
+    kCyan{0, 255, 255}, kOrange{255, 128, 0};
+
+// A software renderer on an 800 by 480 (or other) surface, kept across frames.
+struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    Renderer* renderer;
+    Target(int w = 800, int h = 480) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = new Renderer(sdl, kData);
+    }
+    ~Target() {
+        delete renderer;
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    Px draw(Stage& st, int x, int y) {
+        renderer->draw(st);
+        return at(surface, x, y);
+    }
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::get().reset();
+        lib.loadFile(kData + "/scene.json");
+        lib.loadFile(kData + "/door.json");
+        lib.validate();
+        scene = lib.create("Scene");
+        Runtime::get().stage().addChild(scene);
+    }
+    Stage& stage() { return Runtime::get().stage(); }
+
+    // Writes a screenshot and reads it back as ARGB8888.
+    SDL_Surface* shoot(int w = 800, int h = 480) {
+        std::string path = ::testing::TempDir() + "render_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        EXPECT_TRUE(screenshot(stage(), kData, path, w, h));
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        EXPECT_TRUE(raw) << IMG_GetError();
+        if (!raw) return nullptr;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        std::remove(path.c_str());
+        return s;
+    }
+
+    Library lib;
+    ClipPtr scene;
+};
+
+struct Probe {
+    const char* what;
+    int x, y;
+    Px expected;
+    int tolerance;
+};
+
+// Where the fixture's shapes are, in stage units, and what lies just outside them.
+const std::vector<Probe> kSceneProbes = {
+    {"red rect", 70, 50, kRed, 0},
+    {"right of the red rect", 130, 50, kBlack, 0},
+    {"below the red rect", 70, 85, kBlack, 0},
+    {"blue ellipse centre", 300, 100, kBlue, 0},
+    {"blue ellipse near its right end", 345, 100, kBlue, 0},
+    {"beyond the ellipse's short radius", 300, 135, kBlack, 0},
+    {"beyond the ellipse's long radius", 355, 100, kBlack, 0},
+    {"clip scaled 2x, inside", 535, 85, kGreen, 0},
+    {"clip scaled 2x, just outside", 545, 60, kBlack, 0},
+    {"invisible child", 630, 330, kBlack, 0},
+    {"masked child, inside the mask", 425, 325, kMagenta, 0},
+    {"masked child, beyond the mask", 460, 360, kBlack, 0},
+    {"masked child, below the mask", 425, 365, kBlack, 0},
+    {"rotated bar", 695, 150, kCyan, 0},
+    {"beside the rotated bar", 705, 150, kBlack, 0},
+    {"above the rotated bar", 695, 95, kBlack, 0},
+    {"white at alpha 0.5", 30, 430, {128, 128, 128}, 3},
+    {"gradient top", 130, 401, {0, 0, 0}, 12},
+    {"gradient middle", 130, 430, {128, 128, 128}, 12},
+    {"gradient bottom", 130, 459, {255, 255, 255}, 12},
+    {"ring outline", 280, 430, kOrange, 2},
+    {"inside the unfilled ring", 250, 430, kBlack, 0},
+    {"outside the ring", 290, 430, kBlack, 0},
+};
+
+void checkProbes(SDL_Surface* s, double kx, double ky) {
+    for (const Probe& p : kSceneProbes) {
+        int x = static_cast<int>(p.x * kx), y = static_cast<int>(p.y * ky);
+        Px got = at(s, x, y);
+        EXPECT_TRUE(near(got, p.expected, p.tolerance))
+            << p.what << " at (" << x << ", " << y << "): got " << got << ", expected " << p.expected;
+    }
+}
+
+// Bright pixels in a stage rectangle.
+int brightIn(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Px p = at(s, x, y);
+            if (p.r > 160 && p.g > 160 && p.b > 160) ++n;
+        }
+    return n;
+}
+
+TEST_F(RenderTest, ScreenshotShowsTheShapesWhereTheyAre) {
+    SDL_Surface* s = shoot();
+    ASSERT_TRUE(s);
+    checkProbes(s, 1, 1);
+    // "Hello" at 32 units from (22, 202): glyphs in its first 100 units, nothing further right.
+    EXPECT_GT(brightIn(s, 20, 200, 120, 240), 150);
+    EXPECT_EQ(brightIn(s, 130, 200, 220, 240), 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, StageIsStretchedToTheOutputTopLeft) {
+    SDL_Surface* s = shoot(400, 960);  // half as wide, twice as tall
+    ASSERT_TRUE(s);
+    checkProbes(s, 0.5, 2);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, CachedFramesMatchTheFirstAndFollowChanges) {
+    Target t;
+    t.renderer->draw(stage());
+    SDL_Surface* first = SDL_ConvertSurfaceFormat(t.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int i = 0; i < 5; ++i) t.renderer->draw(stage());  // the still stage is now one layer
+    int off = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (!near(at(t.surface, x, y), at(first, x, y), 2)) ++off;
+    EXPECT_EQ(off, 0);
+    SDL_FreeSurface(first);
+    checkProbes(t.surface, 1, 1);
+
+    // A change shows on the very next frame, and after the stage settles again.
+    scene->getChildByName("red")->x = 200;
+    EXPECT_TRUE(near(t.draw(stage(), 270, 50), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 70, 50), kBlack, 0));
+    for (int i = 0; i < 4; ++i) t.renderer->draw(stage());
+    EXPECT_TRUE(near(at(t.surface, 270, 50), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 70, 50), kBlack, 0));
+
+    scene->getChildByName("hidden")->visible = true;
+    EXPECT_TRUE(near(t.draw(stage(), 630, 330), (Px{255, 255, 0}), 0));
+    scene->clip("window")->mask.reset();
+    EXPECT_TRUE(near(t.draw(stage(), 460, 360), kMagenta, 0));
+}
+
+TEST_F(RenderTest, ComposedLayerKeepsHalfTransparentColours) {
+    stage().removeChild(scene.get());
+    auto bg = std::make_shared<Shape>();
+    bg->drawing.prims.push_back(Primitive{});
+    bg->drawing.prims[0].w = 800, bg->drawing.prims[0].h = 480;
+    bg->drawing.prims[0].fill = {Fill::Kind::Solid, {0, 0, 255, 255}, {}, 90};
+    auto mover = std::make_shared<Shape>(bg->drawing);
+    mover->drawing.prims[0].w = mover->drawing.prims[0].h = 10;
+    mover->drawing.prims[0].fill.c1 = {255, 0, 0, 255};
+    auto group = std::make_shared<Clip>();
+    for (int i = 0; i < 2; ++i) {  // far apart, so the layer has empty, opaque and blended parts
+        auto half = std::make_shared<Shape>(bg->drawing);
+        half->drawing.prims[0].w = half->drawing.prims[0].h = 100;
+        half->drawing.prims[0].fill.c1 = {255, 255, 255, static_cast<uint8_t>(i ? 255 : 128)};
+        half->x = 100 + 300 * i;
+        half->y = 100;
+        group->addChild(half);
+    }
+    group->alpha = 0.5;
+    stage().addChild(bg);
+    stage().addChild(mover);
+    stage().addChild(group);
+
+    Target t;
+    // White at 50% inside a group at 50%: a quarter of white over blue, every frame, while the
+    // moving square keeps the stage from settling and the group is served from its layer.
+    for (int i = 0; i < 8; ++i) {
+        mover->x = 10.0 * i;
+        Px p = t.draw(stage(), 150, 150);
+        EXPECT_TRUE(near(p, (Px{64, 64, 255}), 3)) << "frame " << i << ": " << p;
+        EXPECT_TRUE(near(at(t.surface, 450, 150), (Px{128, 128, 255}), 3)) << "frame " << i;
+        EXPECT_TRUE(near(at(t.surface, 10 * i + 5, 5), kRed, 0)) << "frame " << i;
+        EXPECT_TRUE(near(at(t.surface, 300, 150), kBlue, 0)) << "frame " << i;
+        EXPECT_TRUE(near(at(t.surface, 150, 250), kBlue, 0)) << "frame " << i;
+    }
+    EXPECT_EQ(t.renderer->lastFrame().rasterised, 0);
+    EXPECT_LE(t.renderer->lastFrame().blits, 4);  // background, mover, the group's layer
+}
+
+TEST_F(RenderTest, StillStageIsOneCopyAndChangesRedrawOnlyWhatChanged) {
+    Target t;
+    t.renderer->draw(stage());
+    EXPECT_GT(t.renderer->lastFrame().rasterised, 5);  // the first frame makes the textures
+    for (int i = 0; i < 3; ++i) t.renderer->draw(stage());
+    EXPECT_EQ(t.renderer->lastFrame().blits, 1);
+    EXPECT_EQ(t.renderer->lastFrame().rasterised, 0);
+    EXPECT_EQ(t.renderer->lastFrame().layers, 0);
+    scene->getChildByName("red")->y = 30;  // a move blits the unchanged drawing again
+    t.renderer->draw(stage());
+    EXPECT_EQ(t.renderer->lastFrame().rasterised, 0);
+    EXPECT_TRUE(near(at(t.surface, 70, 85), kRed, 0));
+    scene->getChildByName("red")->scaleX = 1.5;  // a new scale is rasterised once
+    t.renderer->draw(stage());
+    EXPECT_EQ(t.renderer->lastFrame().rasterised, 1);
+    EXPECT_TRUE(near(at(t.surface, 160, 50), kRed, 0));
+}
+
+TEST_F(RenderTest, GlowShinesAroundItsObjectOnly) {
+    stage().removeChild(scene.get());
+    auto sq = std::make_shared<Shape>();
+    sq->drawing.prims.push_back(Primitive{});
+    sq->drawing.prims[0].w = sq->drawing.prims[0].h = 40;
+    sq->drawing.prims[0].fill = {Fill::Kind::Solid, {0, 0, 255, 255}, {}, 90};
+    sq->x = sq->y = 100;
+    sq->filters.push_back(GlowFilter{{255, 255, 0, 255}, 10, 2});
+    stage().addChild(sq);
+    Target t;
+    EXPECT_TRUE(near(t.draw(stage(), 120, 120), kBlue, 0));  // the object above its glow
+    Px halo = at(t.surface, 143, 120);
+    EXPECT_GT(halo.r, 60) << halo;
+    EXPECT_GT(halo.g, 60) << halo;
+    EXPECT_LT(halo.b, 40) << halo;
+    EXPECT_TRUE(near(at(t.surface, 170, 120), kBlack, 0));
+    sq->filters.clear();
+    EXPECT_TRUE(near(t.draw(stage(), 143, 120), kBlack, 0));
+}
+
+TEST_F(RenderTest, ImagesFillTheirBox) {
+    stage().removeChild(scene.get());
+    ClipPtr pic = lib.create("Picture");
+    pic->x = 100, pic->y = 100;
+    stage().addChild(pic);
+    SDL_Surface* s = shoot();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(near(at(s, 105, 110), kRed, 0)) << at(s, 105, 110);
+    EXPECT_TRUE(near(at(s, 135, 110), kBlue, 0)) << at(s, 135, 110);
+    EXPECT_TRUE(near(at(s, 145, 110), kBlack, 0));
+    EXPECT_TRUE(near(at(s, 105, 125), kBlack, 0));
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, TextChangesAreDrawn) {
+    Target t;
+    TextPtr caption = scene->text("caption");
+    ASSERT_TRUE(caption);
+    t.renderer->draw(stage());
+    EXPECT_GT(brightIn(t.surface, 20, 200, 120, 240), 150);
+    caption->setText("");
+    t.renderer->draw(stage());
+    EXPECT_EQ(brightIn(t.surface, 20, 200, 220, 240), 0);
+    caption->setText("Hello Hello");
+    t.renderer->draw(stage());
+    EXPECT_GT(brightIn(t.surface, 130, 200, 220, 240), 50);
+}
+
+TEST_F(RenderTest, ScreenshotToAnUnwritablePathFails) {
+    EXPECT_FALSE(screenshot(stage(), kData, "/no/such/folder/shot.png"));
+}
+
+}  // namespace
