@@ -1,0 +1,92 @@
+#include "com/HomeClass.h"
+
+#include <string>
+
+#include "com/MainClass.h"
+#include "com/ResetClass.h"
+#include "com/TimerClass.h"
+
+namespace {
+
+using display::ClipPtr;
+
+// A placed instance of the game screen: the field the set-up kept, else looked up by name.
+ClipPtr screenClip(const ClipPtr& field, const char* name) {
+    if (field) return field;
+    return MainClass::FrameClip ? MainClass::FrameClip->clip(name) : nullptr;
+}
+
+void stopOn(const ClipPtr& clip, const std::string& label) {
+    if (clip) clip->gotoAndStop(label);
+}
+
+void arm(const display::ObjPtr& button, display::Handler h) {
+    if (!button) return;
+    button->buttonMode = true;
+    button->tabEnabled = false;
+    button->addEventListener(display::EventType::Click, h);
+}
+
+}  // namespace
+
+void HomeClass::HOMECHECKFUN() {
+    ClipPtr home = screenClip(MainClass::HomeMc, "HomeMc");
+    if (!home) return;
+    home->visible = false;
+    arm(home->child("hmeYesBtn"), &HomeYes_Fun);
+    arm(home->child("hmeNoBtn"), &HomeNo_Fun);
+}
+
+void HomeClass::HomeYes_Fun(display::Event&) { HomeYesFunc(); }
+
+void HomeClass::HomeNo_Fun(display::Event&) { HomeNoFunc(); }
+
+void HomeClass::HomeYesFunc() {
+    const int n = MainClass::levelNum();
+    ClipPtr fin = screenClip(MainClass::FinPage, "FinPage");
+    ClipPtr pic = screenClip(MainClass::PalImg, "PalImg");
+
+    // Leaving the finish page: the finished game has nothing to resume.
+    if (fin && fin->currentLabel() != "empty") {
+        MainClass::GAME_LOADED = false;
+        MainClass::TopCount = 0;
+        MainClass::DOWNPRESSED = false;
+        MainClass::IdNum = 0;
+        MainClass::CurFrame = 0;
+        if (n > 0 && static_cast<size_t>(n) < MainClass::FrameArr.size()) MainClass::FrameArr[n] = ResumeRow{};
+    }
+    TimerClass::TIMERRESETFUN();
+    stopOn(screenClip(MainClass::pannals, "pannals"), "empty");
+    stopOn(screenClip(MainClass::called, "called"), "empty");
+    stopOn(fin, "empty");
+    TimerClass::TIMERCLEARFUN();
+    ResetClass::LEVELSSAVEFUNC();
+    MainClass::Hint_clicked = false;
+    MainClass::yes_Clicked = false;
+    MainClass::no_Clicked = false;
+    MainClass::screenDismiss = false;
+    if (ClipPtr home = screenClip(MainClass::HomeMc, "HomeMc")) home->visible = false;
+    // A game was started with Play or Load (the picture only shows on the panel's first state).
+    if (pic && pic->currentLabel() == "empty") {
+        MainClass::MainSaveFun();
+        ResetClass::LEVELSSAVEFUNC();
+    }
+    if (ClipPtr holder = screenClip(MainClass::MCClip, "MCClip")) {
+        if (MainClass::SceneClip && MainClass::SceneClip->parent() == holder.get())
+            holder->removeChild(MainClass::SceneClip.get());
+        if (MainClass::currentClassClip && MainClass::currentClassClip->parent() == holder.get())
+            holder->removeChild(MainClass::currentClassClip.get());
+    }
+    stopOn(pic, "empty");
+    stopOn(screenClip(MainClass::SELECTIONCLIP ? MainClass::SELECTIONCLIP : MainClass::SelectionMc, "SelectionMc"),
+           "empty");
+    MainClass::GAME_LOADED = false;
+    MainClass::SceneClip = nullptr;
+    MainClass::currentClassClip = nullptr;
+    TimerClass::TgametimeStart = false;
+}
+
+void HomeClass::HomeNoFunc() {
+    if (ClipPtr home = screenClip(MainClass::HomeMc, "HomeMc")) home->visible = false;
+    TimerClass::TIMERCHECKFUN();
+}
