@@ -1,16 +1,68 @@
 // The game the fourdoors program runs.
 #include "app/GameMain.h"
 
+#include "Globe/Globe4.h"
+#include "Globe/Globe5.h"
+#include "Globe/Globe6.h"
+#include "Globe/Globe7.h"
+#include "Globe/GlobeRef.h"
 #include "app/Game.h"
+#include "com/InternetClass.h"
+#include "com/LevelScript.h"
+#include "com/MainClass.h"
+#include "com/TimerClass.h"
+#include "com/WalkClass.h"
+#include "platform/App.h"
 
 namespace app {
 
+namespace {
+
+// The active level's record: a level has been chosen and its scene is on the game screen.
+const GlobeRef* activeRecord() { return MainClass::SceneClip ? MainClass::ClassRef : nullptr; }
+
+std::optional<nlohmann::json> entry(const std::vector<int>& table, int n) {
+    if (n < 1 || static_cast<size_t>(n) >= table.size()) return std::nullopt;
+    return nlohmann::json(table[n]);
+}
+
+}  // namespace
+
 void registerMainGame() {
+    registerBuiltinLevels();
     Game g;
     g.documentSymbol = "MainTimeline";
-    // The shell plugs in here: g.start hands the document clip to MainClass, g.reset clears the
-    // game's static state, and levelActive / flag / item / inventory read the active level's
-    // progress record (see Game.h). Until then the document clip is put on the stage as it is.
+    g.start = [](const display::ClipPtr& document) { MainClass::create(document); };
+    g.reset = [] {
+        MainClass::resetStatics();
+        TimerClass::resetStatics();
+        WalkClass::resetStatics();
+        InternetClass::resetStatics();
+        Globe4::resetStatics();
+        Globe5::resetStatics();
+        Globe6::resetStatics();
+        Globe7::resetStatics();
+        LevelScriptState<4>::resetStateStatics();
+        LevelScriptState<5>::resetStateStatics();
+        LevelScriptState<6>::resetStateStatics();
+        LevelScriptState<7>::resetStateStatics();
+    };
+    g.ended = [] { return platform::App::ended(); };
+    g.levelActive = [] { return activeRecord() != nullptr; };
+    g.flag = [](int n) -> std::optional<nlohmann::json> {
+        const GlobeRef* r = activeRecord();
+        return r ? entry(r->HitProcessArr, n) : std::nullopt;
+    };
+    g.item = [](int n) -> std::optional<nlohmann::json> {
+        const GlobeRef* r = activeRecord();
+        return r ? entry(r->ObjectTakeArr, n) : std::nullopt;
+    };
+    g.inventory = [] {
+        std::vector<nlohmann::json> out;
+        if (const GlobeRef* r = activeRecord())
+            for (int item : r->array) out.emplace_back(item);
+        return out;
+    };
     setGame(std::move(g));
 }
 
