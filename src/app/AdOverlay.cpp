@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "display/Render.h"
+#include "display/RenderRaster.h"
 #include "display/Runtime.h"
 #include "platform/Ads.h"
 
@@ -16,19 +17,9 @@ namespace app {
 namespace {
 
 TTF_Font* font(int px, bool bold) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    // One font per size and face; the cover uses three.
-    struct Cached {
-        int px;
-        bool bold;
-        TTF_Font* font;
-    };
-    static std::vector<Cached> cache;
-    for (const auto& c : cache)
-        if (c.px == px && c.bold == bold) return c.font;
-    TTF_Font* f = TTF_OpenFont(bold ? FOURDOORS_FONT_BOLD : FOURDOORS_FONT, px);
-    if (f) cache.push_back({px, bold, f});
-    return f;
+    // One font per size and face (the cover uses three), closed again when the program ends.
+    static display::raster::FontCache cache;
+    return cache.get(px, bold);
 }
 
 // Text centred on (cx, y top).
