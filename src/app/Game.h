@@ -19,9 +19,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "display/Content.h"
 #include "display/DisplayObject.h"
 
 namespace app {
@@ -29,6 +31,10 @@ namespace app {
 struct Game {
     // The content symbol the document clip is an instance of.
     std::string documentSymbol = "MainTimeline";
+
+    // Checks the loaded content against what the game needs; returns the problems (none: empty).
+    // Empty hook: nothing more to check.
+    std::function<std::vector<std::string>(const display::Library& content)> checkContent;
 
     // Hands the new document clip to the document class, which adds it to the stage.
     // Empty: the app adds the clip to the stage itself.

@@ -7,6 +7,7 @@
 #include "Globe/Globe7.h"
 #include "Globe/GlobeRef.h"
 #include "app/Game.h"
+#include "com/ContentCheck.h"
 #include "com/InternetClass.h"
 #include "com/LevelScript.h"
 #include "com/MainClass.h"
@@ -32,6 +33,7 @@ void registerMainGame() {
     registerBuiltinLevels();
     Game g;
     g.documentSymbol = "MainTimeline";
+    g.checkContent = [](const display::Library& content) { return checkGameContent(content); };
     g.start = [](const display::ClipPtr& document) { MainClass::create(document); };
     g.reset = [] {
         MainClass::resetStatics();

@@ -19,6 +19,15 @@ bool loadContent(const std::string& dir, const std::string& documentSymbol, std:
             display::Library fresh;
             fresh.loadDir(dir);
             fresh.validate();
+            if (game().checkContent) {
+                std::vector<std::string> problems = game().checkContent(fresh);
+                if (!problems.empty()) {
+                    *error = "unusable content: " + problems.front();
+                    if (problems.size() > 1)
+                        *error += " (and " + std::to_string(problems.size() - 1) + " more)";
+                    return false;
+                }
+            }
             lib = fresh;
         } catch (const std::exception& e) {
             *error = std::string("unusable content: ") + e.what();
