@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "com/ContentCheck.h"
 #include "com/InternetClass.h"
+#include "com/Level4.h"
 #include "com/LevelScript.h"
 #include "com/MainClass.h"
 #include "com/TimerClass.h"
@@ -44,6 +45,7 @@ void registerMainGame() {
         Globe5::resetStatics();
         Globe6::resetStatics();
         Globe7::resetStatics();
+        Level4::resetStatics();
         LevelScriptState<4>::resetStateStatics();
         LevelScriptState<5>::resetStateStatics();
         LevelScriptState<6>::resetStateStatics();

@@ -2,6 +2,8 @@
 // tablet, the container of pieces), the puzzles' working fields and what the level shares.
 #include "com/Level4.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include "Globe/Globe4.h"
@@ -37,8 +39,10 @@ bool Level4::pieceTaken(int item, int piece) {
 bool Level4::rewardTaken(const std::string& name) {
     // "obj" + item number + "_" + piece digit ("0": a whole item).
     const size_t us = name.find('_');
-    if (name.compare(0, 3, "obj") != 0 || us == std::string::npos || us + 2 != name.size()) return false;
-    const int item = std::stoi(name.substr(3, us - 3));
+    if (name.compare(0, 3, "obj") != 0 || us == std::string::npos || us < 4 || us + 2 != name.size()) return false;
+    for (size_t i = 3; i < us; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    const int item = std::atoi(name.c_str() + 3);
     const int piece = name.back() - '0';
     return piece == 0 ? taken(item) : pieceTaken(item, piece);
 }
@@ -100,11 +104,11 @@ ClipPtr Level4::viewClip(int v) {
     return LevelMC4->clip("Clip" + std::to_string(v));
 }
 
-ClipPtr Level4::hookHotspot(int v, int k, void (*closed)(), void (*zoomed)()) {
+void Level4::hookHotspot(int v, int k, ClipPtr& handle, void (*closed)(), void (*zoomed)()) {
     ClipPtr view = viewClip(v);
-    ClipPtr h = view ? view->clip("m" + std::to_string(k)) : nullptr;
-    display::wire(h, {{"a1", closed}, {"a2", zoomed}});
-    return h;
+    // The handle first: wiring runs the callback of the frame the hotspot shows.
+    handle = view ? view->clip("m" + std::to_string(k)) : nullptr;
+    display::wire(handle, {{"a1", closed}, {"a2", zoomed}});
 }
 
 ClipPtr Level4::zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle,

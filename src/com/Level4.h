@@ -247,8 +247,8 @@ public:
     static void release();
     // The view clip "Clip<v>" of the scene, when the scene shows that view.
     static ClipPtr viewClip(int v);
-    // Wires hotspot m<k> of view v: its handle, then its "a1" and "a2" callbacks.
-    static ClipPtr hookHotspot(int v, int k, void (*closed)(), void (*zoomed)());
+    // Wires hotspot m<k> of view v: keeps it in handle, then attaches its "a1" and "a2" callbacks.
+    static void hookHotspot(int v, int k, ClipPtr& handle, void (*closed)(), void (*zoomed)());
     // The zoomed callback's common part: stop on "a2", keep the close-up in handle, wire its labels.
     static ClipPtr zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle,
                                const std::vector<std::pair<std::string, display::FrameCallback>>& labels);
