@@ -44,6 +44,9 @@ int runWindow(const Options& options, const platform::Settings& settings, const 
             << "); use --headless --script FILE to play a scenario without a window" << std::endl;
         return 2;
     }
+    bool software = settings.renderer != "accelerated";
+    // The software renderer draws into the window's own surface: no GPU context is needed.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlWindow w;
     w.window = SDL_CreateWindow("Four Doors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480,
                                 SDL_WINDOW_RESIZABLE);
@@ -53,7 +56,7 @@ int runWindow(const Options& options, const platform::Settings& settings, const 
         return 2;
     }
     SDL_SetWindowMinimumSize(w.window, 200, 120);
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!software) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {
         err << "fourdoors: cannot draw in the window: " << SDL_GetError() << std::endl;

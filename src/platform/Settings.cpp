@@ -155,6 +155,9 @@ const std::vector<Entry>& table() {
                               "android or desktop"));
         t.push_back(textEntry("browser", "program that opens web addresses", &Settings::browserCommand,
                               [](const std::string& v) { return !v.empty(); }, "a program name"));
+        t.push_back(textEntry("renderer", "how the window draws: software or accelerated", &Settings::renderer,
+                              [](const std::string& v) { return v == "software" || v == "accelerated"; },
+                              "software or accelerated"));
         t.push_back(fillEntry(
             "ad_fill", "fill of both simulated networks: all, none or every-other",
             [](Settings& s, AdFill f) { s.ads.admobFill = s.ads.adcolonyFill = f; },
@@ -236,6 +239,7 @@ Settings Settings::defaults() {
     s.dataDir = "";
     s.platform = "desktop";
     s.browserCommand = "xdg-open";
+    s.renderer = "software";
     s.ads = AdSimulation{};
     return s;
 }

@@ -45,6 +45,9 @@ struct Settings {
     std::string dataDir;          // empty: $XDG_DATA_HOME/fourdoors, else ~/.local/share/fourdoors
     std::string platform;         // "android" or "desktop"
     std::string browserCommand;   // the desktop's opener, spawned with the address as its argument
+    // How the window draws: "software" (SDL's software renderer; the game rasterises everything
+    // itself and only copies, so this is fast and loads no GPU driver) or "accelerated".
+    std::string renderer;
 
     AdSimulation ads;
 
