@@ -70,6 +70,9 @@ public:
     static void LevelSelectClipFun();
     static void DisabledFunc();
     static void EnabledFunc();
+    // How many times input has been released (EnabledFunc) in this run: lets a dialog tell whether
+    // a freeze that was under way when it opened has been released meanwhile.
+    static unsigned long InputReleaseCount;
 
     // ---- placed instances of the main timeline (set by the game-screen set-up) ----
     static ClipPtr Load_Mc;

@@ -10,6 +10,7 @@ display::ClipPtr MainClass::LOADCLIP;
 bool MainClass::onLoaderStart = false;
 bool MainClass::gametimeStart = false;
 bool MainClass::GAME_LOADED = false;
+unsigned long MainClass::InputReleaseCount;
 platform::Store* MainClass::Main_SO = nullptr;
 display::ClipPtr MainClass::LOADPANCLIP;
 display::ClipPtr MainClass::SELECTIONCLIP;

@@ -17,8 +17,16 @@ constexpr double kDialogShownY = 0;
 constexpr double kDialogHiddenY = -800;
 
 // Input was frozen when the exit dialog opened (an animation or a timed step was under way): No
-// leaves it frozen, so that the step's own release gives it back and nothing can be skipped.
+// leaves it frozen, so that the step's own release gives it back and nothing can be skipped. The
+// step may also give it back while the dialog is open (the loader between its a3 and a4, and the
+// levels' animations, play on under the dialog); then No must not freeze it again.
 bool inputFrozenAtOpening = false;
+unsigned long releasesAtOpening = 0;  // InputReleaseCount right after the opening's own release
+
+// The freeze noted at the opening is still owed: nothing released input while the dialog was open.
+bool freezeStillOwed() {
+    return inputFrozenAtOpening && MainClass::InputReleaseCount == releasesAtOpening;
+}
 
 bool onGameScreen() { return shell::mainLabel() == "a4"; }
 bool onLoader() { return shell::mainLabel() == "a1"; }
@@ -158,9 +166,15 @@ void MainClass::ETween1() {
     if (onGameScreen()) timedeactive = true;
     shell::saveOrReset();
     platform::Sounds::stopAll();
+    // Opened again while open: the note taken at the first opening stands, and this opening's own
+    // release does not count as the step's.
+    ClipPtr dialog = exitDialog();
+    bool reopening = dialog && dialog->y == kDialogShownY;
+    if (!reopening) inputFrozenAtOpening = !shell::inputFree();
+    bool releasedSinceOpening = reopening && InputReleaseCount != releasesAtOpening;
     placeDialog(kDialogShownY);
-    inputFrozenAtOpening = !shell::inputFree();
     EnabledFunc();
+    if (!releasedSinceOpening) releasesAtOpening = InputReleaseCount;
     if (display::ObjPtr yes = dialogButton("exYes")) yes->addEventListener(EventType::Click, &MainClass::ETween2);
     if (display::ObjPtr no = dialogButton("exNo")) no->addEventListener(EventType::Click, &MainClass::ETween3);
     disposeInterstitial();
@@ -191,6 +205,6 @@ void MainClass::ETween3(Event&) {
     if (ClipPtr ins = finalAdInner(); ins && ins->currentFrame() >= 1) resume(ins);
     if (display::ObjPtr no = dialogButton("exNo")) no->removeEventListener(EventType::Click, &MainClass::ETween3);
     placeDialog(kDialogHiddenY);
-    if (inputFrozenAtOpening) DisabledFunc();
+    if (freezeStillOwed()) DisabledFunc();
     inputFrozenAtOpening = false;
 }

@@ -115,6 +115,7 @@ void MainClass::DisabledFunc() {
 }
 
 void MainClass::EnabledFunc() {
+    ++InputReleaseCount;
     if (display::Clip* doc = documentClip()) {
         doc->mouseEnabled = true;
         doc->mouseChildren = true;

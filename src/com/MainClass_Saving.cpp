@@ -96,6 +96,7 @@ void MainClass::resetStatics() {
     onLoaderStart = false;
     gametimeStart = false;
     GAME_LOADED = false;
+    InputReleaseCount = 0;
     Main_SO = nullptr;
     LOADPANCLIP = nullptr;
     SELECTIONCLIP = nullptr;

@@ -150,6 +150,7 @@ TEST_F(Lifecycle, YesEndsTheApp) {
 struct NoCase {
     const char* name;
     bool frozenAtOpening;
+    bool releasedWhileOpen;  // the step that froze input gives it back while the dialog is open
 };
 
 class ExitDialogNo : public Lifecycle, public ::testing::WithParamInterface<NoCase> {};
@@ -163,18 +164,20 @@ TEST_P(ExitDialogNo, HidesTheDialogAndGivesInputBackOnlyIfItWasFree) {
     ASSERT_TRUE(exitDialogOpen());
     EXPECT_TRUE(MainClass::timedeactive);
     EXPECT_TRUE(shell::inputFree()) << "the dialog's buttons must take touches";
+    if (GetParam().releasedWhileOpen) MainClass::EnabledFunc();
     tap(exitButton("exNo"));
     EXPECT_FALSE(exitDialogOpen());
     EXPECT_FALSE(MainClass::isBackground);
     EXPECT_FALSE(MainClass::BackPressed);
     EXPECT_FALSE(MainClass::timedeactive);
     EXPECT_FALSE(platform::App::ended());
-    EXPECT_EQ(shell::inputFree(), !GetParam().frozenAtOpening);
+    EXPECT_EQ(shell::inputFree(), !GetParam().frozenAtOpening || GetParam().releasedWhileOpen);
     EXPECT_FALSE(exitButton("exNo")->hasEventListener(EventType::Click, &MainClass::ETween3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, ExitDialogNo,
-                         ::testing::Values(NoCase{"Free", false}, NoCase{"Frozen", true}),
+                         ::testing::Values(NoCase{"Free", false, false}, NoCase{"Frozen", true, false},
+                                           NoCase{"FrozenAndReleasedWhileOpen", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, TheDialogPausesTheLoaderAndNoResumesIt) {
@@ -190,6 +193,21 @@ TEST_F(Lifecycle, TheDialogPausesTheLoaderAndNoResumesIt) {
     EXPECT_FALSE(shell::inputFree()) << "the loader still holds input until its a5";
     reachTitle();
     EXPECT_TRUE(shell::inputFree());
+}
+
+TEST_F(Lifecycle, ALoaderThatReachesTheTitleUnderTheDialogLeavesInputFreeAfterNo) {
+    // Between its a3 and a4 the loader is not paused by the dialog: it plays on to its a5, which
+    // gives input back and opens the title page behind the dialog.
+    startApp();
+    ASSERT_TRUE(advanceUntil([this] { return MainClass::onLoaderStart; }, 20000, 1));
+    ASSERT_TRUE(loaderAt("a3"));
+    rt().keyDown(KeyBack);
+    ASSERT_TRUE(exitDialogOpen());
+    EXPECT_FALSE(MainClass::LoadOnce);
+    ASSERT_TRUE(advanceUntil([this] { return mainLabel() == "a2"; }));
+    tap(exitButton("exNo"));
+    EXPECT_TRUE(shell::inputFree());
+    EXPECT_TRUE(touchable(screenObj("play_btn"))) << "the title page stays frozen for good";
 }
 
 TEST_F(Lifecycle, TheDialogPausesTheFinalAdAndTheLoadingPanelAndNoResumesThem) {
