@@ -4,28 +4,18 @@
 
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
+#include "com/ShellRun.h"
 #include "com/TimerClass.h"
 
 namespace {
 
 using display::ClipPtr;
 
-// A placed instance of the game screen: the field the set-up kept, else looked up by name.
-ClipPtr screenClip(const ClipPtr& field, const char* name) {
-    if (field) return field;
-    return MainClass::FrameClip ? MainClass::FrameClip->clip(name) : nullptr;
-}
+using shell::screenClip;
+using shell::stopOn;
 
-void stopOn(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void arm(const display::ObjPtr& button, display::Handler h) {
-    if (!button) return;
-    button->buttonMode = true;
-    button->tabEnabled = false;
-    button->addEventListener(display::EventType::Click, h);
-}
+// The dialog's buttons are taken out of the focus order when armed.
+void arm(const display::ObjPtr& button, display::Handler h) { shell::arm(button, h, false); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "com/MainClass.h"
+#include "com/ShellRun.h"
 #include "com/ResetClass.h"
 #include "com/TimerClass.h"
 #include "platform/Store.h"
@@ -14,29 +15,20 @@ namespace {
 
 using display::ClipPtr;
 using display::ObjPtr;
+using shell::screenClip;
+using shell::stopOn;
+
+// Buttons of the panels and pages are taken out of the focus order when armed.
+void arm(const ObjPtr& button, display::Handler h) { shell::arm(button, h, false); }
 
 // The scene whose closing clip started the running final ad, and the scene whose finish flow
 // has run: the finish flow runs once per level end, and only for a level still on the screen.
 std::weak_ptr<display::Clip> finalAdScene;
 std::weak_ptr<display::Clip> finishedScene;
 
-ClipPtr screenClip(const ClipPtr& field, const char* name) {
-    if (field) return field;
-    return MainClass::FrameClip ? MainClass::FrameClip->clip(name) : nullptr;
-}
 ClipPtr finalAdClip() { return screenClip(MainClass::ADSCLIP ? MainClass::ADSCLIP : MainClass::nMc, "nMc"); }
 ClipPtr finishPage() { return screenClip(MainClass::FinPage, "FinPage"); }
 
-void stopOn(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void arm(const ObjPtr& button, display::Handler h) {
-    if (!button) return;
-    button->buttonMode = true;
-    button->tabEnabled = false;
-    button->addEventListener(display::EventType::Click, h);
-}
 
 std::string levelLabel() { return "a" + std::to_string(MainClass::levelNum()); }
 

@@ -5,6 +5,7 @@
 
 #include "com/LevelScript.h"
 #include "com/MainClass.h"
+#include "com/ShellRun.h"
 #include "com/ResetClass.h"
 #include "com/TimerClass.h"
 #include "display/Content.h"
@@ -14,12 +15,13 @@ namespace {
 
 using display::ClipPtr;
 using display::ObjPtr;
+using shell::screenClip;
+using shell::stopOn;
 
-// A placed instance of the game screen: the field the set-up kept, else looked up by name.
-ClipPtr screenClip(const ClipPtr& field, const char* name) {
-    if (field) return field;
-    return MainClass::FrameClip ? MainClass::FrameClip->clip(name) : nullptr;
-}
+// Buttons of the panels and pages are taken out of the focus order when armed.
+void arm(const ObjPtr& button, display::Handler h) { shell::arm(button, h, false); }
+using shell::disarm;
+
 ClipPtr loadingPanel() {
     return screenClip(MainClass::LOADPANCLIP ? MainClass::LOADPANCLIP : MainClass::Loadpan_mc, "Loadpan_mc");
 }
@@ -29,22 +31,6 @@ ClipPtr levelPanel() {
 ClipPtr levelPicture() { return screenClip(MainClass::PalImg, "PalImg"); }
 ClipPtr holder() { return screenClip(MainClass::MCClip, "MCClip"); }
 
-void stopOn(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void arm(const ObjPtr& button, display::Handler h) {
-    if (!button) return;
-    button->buttonMode = true;
-    button->tabEnabled = false;
-    button->addEventListener(display::EventType::Click, h);
-}
-
-void disarm(const ObjPtr& button, display::Handler h) {
-    if (!button) return;
-    button->buttonMode = false;
-    button->removeEventListener(display::EventType::Click, h);
-}
 
 // A child of the level panel's current state, without a report when that state lacks it.
 ObjPtr panelChild(const char* name) {

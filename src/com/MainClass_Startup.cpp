@@ -26,9 +26,7 @@ display::TextPtr screenText(const char* name) {
     return MainClass::FrameClip ? MainClass::FrameClip->text(name) : nullptr;
 }
 
-void stopOn(const ClipPtr& clip, const char* label) {
-    if (clip) clip->gotoAndStop(label);
-}
+using shell::stopOn;
 
 // The ad identifiers and web addresses are settings of the build.
 void takeSettings() {
@@ -264,6 +262,15 @@ void disarm(const display::ObjPtr& control, display::Handler h) {
     if (!control) return;
     control->buttonMode = false;
     control->removeEventListener(EventType::Click, h);
+}
+
+display::ClipPtr screenClip(const display::ClipPtr& field, const char* name) {
+    if (field) return field;
+    return MainClass::FrameClip ? MainClass::FrameClip->clip(name) : nullptr;
+}
+
+void stopOn(const display::ClipPtr& clip, const std::string& label) {
+    if (clip) clip->gotoAndStop(label);
 }
 
 }  // namespace shell

@@ -28,4 +28,9 @@ void saveOrReset();
 void arm(const display::ObjPtr& control, display::Handler h, bool inFocusOrder = true);
 void disarm(const display::ObjPtr& control, display::Handler h);
 
+// A placed instance of the game screen: the field the set-up kept, else looked up by name.
+display::ClipPtr screenClip(const display::ClipPtr& field, const char* name);
+// Stop a clip on a label; nothing when there is no clip.
+void stopOn(const display::ClipPtr& clip, const std::string& label);
+
 }  // namespace shell
