@@ -112,6 +112,9 @@ CONTROLS = [
 ]
 # Marks: (clip path, labels wanted)
 MARKS = [(hp(10, "m10_1"), ["a1", "a2", "a3"]), (hp(10, "m10_2"), ["a1", "a3"])]
+# Marks played from their "a2" while their clip plays on from the label after the drop: (clip path,
+# label of the drop). Each mark must stay (one instance) until it has reached its own "a3".
+MARKS_PLAY_ON = [(hp(10, "m10_1"), "a1")]
 
 
 def main():
@@ -190,6 +193,18 @@ def main():
                 labs = syms[s].get("labels", {})
                 if not all(w in labs for w in want):
                     problems.append("%s.same%d: labels %s, wanted %s" % (path, i, sorted(labs), want))
+    for path, lab in MARKS_PLAY_ON:
+        sym = resolve(path)
+        at = syms[sym].get("labels", {}).get(lab) if sym else None
+        if at is None:
+            continue
+        for i in (1, 2, 3):
+            for a, b, s in [x for x in spans(sym, "same%d" % i) if x[0] <= at <= x[1]]:
+                labs = syms[s].get("labels", {})
+                need = at + 1 + labs.get("a3", 1) - labs.get("a2", 1)
+                if b < need:
+                    problems.append("%s.same%d: on frames %d..%d, its animation needs it up to frame %d"
+                                    % (path, i, a, b, need))
     # the container's marks: item 4's "a1"/"a2" on "a1", item 3's "a1"/"a2"/"a3" on "a2"
     in5 = resolve("InWind.in_5")
     for i in (1, 2, 3):

@@ -105,8 +105,9 @@ def radial(c1, c2):
 class Map:
     """Places a drawing made in local units at (ox, oy), scaled by s."""
 
-    def __init__(self, ox=0, oy=0, s=1.0):
+    def __init__(self, ox=0, oy=0, s=1.0, stroke_s=None):
         self.ox, self.oy, self.s = ox, oy, s
+        self.stroke_s = s if stroke_s is None else stroke_s   # how outlines scale (big item drawings: less)
 
     def x(self, v):
         return self.ox + v * self.s
@@ -139,7 +140,7 @@ class Map:
                 q["box"] = [r1(self.x(x)), r1(self.y(y)), r1(w * s), r1(h * s)]
                 q["size"] = r1(max(10, q.get("size", 16) * s))
             if "width" in q:
-                q["width"] = r1(max(1, q["width"] * s))
+                q["width"] = r1(max(1, q["width"] * self.stroke_s))
             out.append(q)
         return out
 
@@ -282,14 +283,49 @@ def symbol_bounds(defs, name, depth=0):
     return b
 
 
-def load_item_bounds():
-    path = os.path.join(CONTENT, "items.json")
-    bounds = {}
+def load_item_defs():
     try:
-        with open(path, encoding="utf-8") as f:
-            defs = json.load(f).get("symbols", {})
+        with open(os.path.join(CONTENT, "items.json"), encoding="utf-8") as f:
+            return json.load(f).get("symbols", {})
     except (OSError, ValueError):
-        defs = {}
+        return {}
+
+
+ITEM_DEFS = load_item_defs()
+
+
+def item_prims(n):
+    """Item n's drawing (item coordinates, centred on the origin), or a plain disc until it is drawn."""
+    d = ITEM_DEFS.get("L1Item%d" % n)
+    if not d:
+        return [E(0, 0, 24, 24, PAPER, INK, 2)]
+    return [p for c in d.get("children", []) if "draw" in c for p in c["draw"]]
+
+
+def rot_up(prims):
+    """A drawing turned a quarter turn anticlockwise (what pointed right points up)."""
+    out = []
+    for p in prims:
+        q = dict(p)
+        if "rect" in q:
+            x, y, w, h = q["rect"]
+            q["rect"] = [y, -(x + w), h, w]
+        elif "ellipse" in q:
+            cx, cy, rx, ry = q["ellipse"]
+            q["ellipse"] = [cy, -cx, ry, rx]
+        elif "poly" in q or "line" in q:
+            k = "poly" if "poly" in q else "line"
+            pts = q[k]
+            q[k] = [v for i in range(0, len(pts), 2) for v in (pts[i + 1], -pts[i])]
+        if isinstance(q.get("fill"), dict) and "linear" in q["fill"]:
+            q["fill"] = dict(q["fill"], angle=(q["fill"].get("angle", 90) - 90) % 360)
+        out.append(q)
+    return out
+
+
+def load_item_bounds():
+    defs = ITEM_DEFS
+    bounds = {}
     for n in range(1, 28):
         b = symbol_bounds(defs, "L1Item%d" % n)
         bounds[n] = b if b else (-32, -32, 32, 32)   # until the items are drawn: a 64 box on the origin
@@ -625,6 +661,15 @@ def click_symbol(name, prims):
     return symbol(name, [art(prims)])
 
 
+def clear_backing(prims):
+    """A clear rectangle under a drawing with gaps (a row of pictures, two curtain halves), so that
+    a touch anywhere on it counts, its gaps and its middle included: a clear fill is still hit."""
+    b = None
+    for p in prims:
+        b = _union(b, _prim_bounds(p))
+    return [R(r1(b[0]), r1(b[1]), r1(b[2] - b[0]), r1(b[3] - b[1]), "#00000000", None)] + prims
+
+
 def grid(name_prefix, sym, cols, rows, x0, y0, step, frames, start=1, scale=None):
     """Tiles d<start>..: left to right, top to bottom."""
     out = []
@@ -693,7 +738,7 @@ def safe_art(m, state, t=0.0):
 
 
 M1_ROOM = Map(420, 252, 0.5)
-M1_NEAR = Map(190, 40, 1.1)
+M1_NEAR = Map(192, 52, 1.05)
 room_picture(1, [
     safe_art(M1_ROOM, 0),
     safe_art(M1_ROOM, 1),
@@ -732,7 +777,7 @@ def lightbox_art(m, lit, glow=1.0):
 
 
 M2_ROOM = Map(385, 62, 0.48)
-M2_NEAR = Map(140, 40, 1.4)
+M2_NEAR = Map(140, 56, 1.4)
 room_picture(2, [lightbox_art(M2_ROOM, False), lightbox_art(M2_ROOM, True)])
 closeup(2, 1, 8, [1, 2, 8], [
     # "a1": waits for item 17 in the socket under the screen
@@ -763,12 +808,14 @@ hotspot(3, 1, "L1_m3_1", room_art=note5_art(M3_ROOM))
 def mini_tile_panel(m, cols, rows, x, y, w, h, faces=None):
     """A small tile lock as seen on its furniture (all tiles light unless faces are given)."""
     prims = m.prims([R(x, y, w, h, "#2c3036", INK, 3, 6)])
-    cw, ch = (w - 8) / cols, (h - 8) / rows
-    cell = min(cw, ch) - 3
+    step = min((w - 8) / cols, (h - 8) / rows)
+    cell = step - 3
+    x0 = x + (w - cols * step) / 2 + 1.5
+    y0 = y + (h - rows * step) / 2 + 1.5
     for i in range(cols * rows):
         rr, cc = divmod(i, cols)
         f = faces[i] if faces else 1
-        prims += Map(m.x(x + 5 + cc * cw), m.y(y + 5 + rr * ch), m.d(cell) / TILE).prims(tile_face(f))
+        prims += Map(m.x(x0 + cc * step), m.y(y0 + rr * step), m.d(cell) / TILE).prims(tile_face(f))
     return prims
 
 
@@ -794,7 +841,7 @@ def cabinet_art(m, state, t=0.0, panel=True):
 
 
 M4_ROOM = Map(84, 128, 0.68)
-M4_NEAR = Map(220, 40, 0.98)
+M4_NEAR = Map(265, 56, 0.85)
 symbol("L1_m4_Click", [art(mini_tile_panel(M4_NEAR, 7, 4, 24, 40, 152, 96))])
 room_picture(4, [
     cabinet_art(M4_ROOM, 0),
@@ -835,7 +882,7 @@ def calendar_art(m):
 
 
 M5_ROOM = Map(566, 64, 0.36)
-M5_NEAR = Map(170, 16, 1.75)
+M5_NEAR = Map(215, 60, 1.5)
 closeup(5, 1, 1, [1], [art(calendar_art(M5_NEAR))])
 hotspot(5, 1, "L1_m5_1", room_art=calendar_art(M5_ROOM))
 
@@ -877,7 +924,7 @@ def buttonbox_art(m, state, t=0.0, buttons=True):
 
 
 M6_ROOM = Map(100, 200, 0.42)
-M6_NEAR = Map(170, 70, 1.2)
+M6_NEAR = Map(170, 110, 1.2)
 symbol("L1_m6_Click", [art(M6_NEAR.prims([R(60, 90, 180, 80, "#00000022", None, 0, 12),
                                           E(100, 130, 30, 30, grad("#ee7060", "#a8332a"), INK, 3),
                                           E(200, 130, 30, 30, grad("#70a0e8", "#2f5898"), INK, 3)]))])
@@ -1008,20 +1055,21 @@ hotspot(9, 2, "L1_m9_1", room_sym="L1_m9_2")
 
 
 # --- m10: a bronze plaque with three sockets for the pieces of item 5; complete, it opens ---
-def plaque_art(m, state, t=0.0):
-    """state 0 closed (marks drawn by their clips), 1 the pieces placed and the front sinking, 2 open."""
+def plaque_art(m, state):
+    """state 0 closed (the pieces are drawn by the marks' clips), 2 open."""
     out = [art(m.prims([R(0, 0, 300, 200, grad("#c9a062", "#8a6430"), INK, 4, 14),
                         R(12, 12, 276, 176, None, "#5a3e1a", 2, 10)]))]
     if state == 0:
         return out
-    if state == 1:
-        for cx in (60, 150, 240):
-            out.append(item(None, 5, m.x(cx), m.y(100), m.d(46)))
-        out.append(art(m.prims([R(30, 150, 240, 30, "#2b1e10", INK, 2, 6)]), alpha=t))
-        out += [art(shine(m.x(150), m.y(100), m.d(80 + 60 * t)))]
-        return out
     out.append(art(m.prims([R(20, 20, 260, 160, "#2b1e10", INK, 3, 8), R(20, 140, 260, 10, "#5a3e1a", None)])))
     return out
+
+
+def plaque_opening(t):
+    """Drawn over the marks while the plaque opens: its front sinks and light comes out (t 0..1)."""
+    m = M10_NEAR
+    return [art(m.prims([R(30, 150, 240, 30, "#2b1e10", INK, 2, 6)]), alpha=t),
+            art(shine(m.x(150), m.y(100), m.d(80 + 60 * t)))]
 
 
 def plaque_marks(m, frames):
@@ -1037,11 +1085,13 @@ room_picture(10, [
                                for n, cx in ((19, 65), (20, 150), (21, 235))],
 ])
 closeup(10, 2, 8, [1, 2, 8], [
-    # "a1": the three sockets wait for the pieces of item 5
-    *on(1, plaque_art(M10_NEAR, 0)), *plaque_marks(M10_NEAR, 1),
+    # "a1": the three sockets wait for the pieces of item 5. The plaque and its marks stay on until
+    # the plaque opens, so that the third piece's mark plays its arrival (from its "a2" to its
+    # stop on "a3", four frames) while the close-up plays on from "a2".
+    *on((1, 7), plaque_art(M10_NEAR, 0)), *plaque_marks(M10_NEAR, (1, 7)),
     hit("hitMc", M10_NEAR.x(10), M10_NEAR.y(30), M10_NEAR.d(280), M10_NEAR.d(140), 1),
     # "a2": complete, the plaque opens
-    *[c for i in range(6) for c in on(2 + i, plaque_art(M10_NEAR, 1, (i + 1) / 6))],
+    *[c for i in range(6) for c in on(2 + i, plaque_opening((i + 1) / 6))],
     # "a3": items 19, 20 and 21 inside
     *on(8, plaque_art(M10_NEAR, 2)),
     *[item("obj%d_0" % n, n, M10_NEAR.x(cx), M10_NEAR.y(95), 100, 8) for n, cx in ((19, 65), (20, 150), (21, 235))],
@@ -1057,16 +1107,16 @@ hotspot(10, 2, "L1_m10_1", room_sym="L1_m10_2")
 def poster_art(m):
     prims = [R(0, 0, 220, 220, grad(WOOD_L, WOOD_D), INK, 4, 6), R(12, 12, 196, 196, PAPER, INK, 2)]
     for i in range(5):
-        prims.append(E(32 + i * 30, 66, 12, 12, grad("#ee7060", "#a8332a"), INK, 2))
+        prims.append(E(32 + i * 28, 62, 12, 12, grad("#ee7060", "#a8332a"), INK, 2))
     for i in range(4):
-        prims.append(E(32 + i * 30, 156, 12, 12, grad("#70a0e8", "#2f5898"), INK, 2))
-    prims += [T("x5", 28, 24, 164, 22, 16, FONT_INK, True), T("x4", 28, 114, 164, 22, 16, FONT_INK, True),
-              L([110, 88, 110, 118], INK, 3), P([102, 112, 118, 112, 110, 124], INK, None)]
+        prims.append(E(32 + i * 28, 160, 12, 12, grad("#70a0e8", "#2f5898"), INK, 2))
+    prims += [T("x5", 154, 50, 50, 26, 18, FONT_INK, True), T("x4", 154, 148, 50, 26, 18, FONT_INK, True),
+              L([88, 84, 88, 128], INK, 3), P([79, 124, 97, 124, 88, 138], INK, None)]
     return m.prims(prims)
 
 
 M11_ROOM = Map(92, 66, 0.5)
-M11_NEAR = Map(150, 30, 1.85)
+M11_NEAR = Map(179, 54, 1.55)
 symbol("L1_m11_2", [art(poster_art(M11_ROOM))])
 closeup(11, 3, 1, [1], [art(poster_art(M11_NEAR))])
 hotspot(11, 3, "L1_m11_1", room_sym="L1_m11_2")
@@ -1092,13 +1142,14 @@ def hall_cabinet_art(m, state, t=0.0, panel=True):
     if state == 0:
         out.append(art(m.prims([R(14, 96, 104, 192, grad("#7d9cc0", "#4f6e92"), INK, 3, 4),
                                 R(122, 96, 104, 192, grad("#7d9cc0", "#4f6e92"), INK, 3, 4),
-                                E(110, 200, 4, 9, BRASS, INK, 2), E(130, 200, 4, 9, BRASS, INK, 2)])))
+                                E(110, 236, 4, 9, BRASS, INK, 2), E(130, 236, 4, 9, BRASS, INK, 2)])))
         if panel:
             out.append(art(m.prims([R(80, 118, 80, 80, "#2c3036", INK, 3, 6)]) +
                            [p for i in range(9) for p in
                             Map(m.x(86 + (i % 3) * 23.5), m.y(124 + (i // 3) * 23.5), m.d(21) / TILE).prims(tile4_face(1))]))
         return out
     out.append(art(m.prims([R(14, 96, 212, 192, "#1f2d3c", INK, 3, 4), R(14, 190, 212, 8, "#2a3f57", None)])))
+    out += recess_art(Map(m.x(75), m.y(24), m.s), True)
     dw = 104 * (1 - t) if state == 1 else 14
     out.append(art(m.prims([P([14, 96, 14 + dw, 96 + (104 - dw) * 0.15, 14 + dw, 288 - (104 - dw) * 0.15, 14, 288], grad("#7d9cc0", "#4f6e92", 0), INK, 3),
                             P([226, 96, 226 - dw, 96 + (104 - dw) * 0.15, 226 - dw, 288 - (104 - dw) * 0.15, 226, 288], grad("#4f6e92", "#7d9cc0", 0), INK, 3)])))
@@ -1106,7 +1157,7 @@ def hall_cabinet_art(m, state, t=0.0, panel=True):
 
 
 M12_ROOM = Map(252, 148, 0.74)
-M12_NEAR = Map(218, 40, 1.1)
+M12_NEAR = Map(230, 60, 1.0)
 symbol("L1_m12_Click", [art(M12_NEAR.prims([R(80, 118, 80, 80, "#2c3036", INK, 3, 6)]) +
                             [p for i in range(9) for p in
                              Map(M12_NEAR.x(86 + (i % 3) * 23.5), M12_NEAR.y(124 + (i // 3) * 23.5), M12_NEAR.d(21) / TILE).prims(tile4_face(1))])])
@@ -1115,13 +1166,22 @@ room_picture(12, [
     hall_cabinet_art(M12_ROOM, 2) + [item("obj7_0", 7, M12_ROOM.x(120), M12_ROOM.y(150), M12_ROOM.d(80))],
 ])
 NEAR_RECESS = Map(230, 120, 2.7)   # m12's and m14's recess seen from near
+
+
+def recess_surround(c1, c2):
+    """The furniture's face around a recess seen from near (its colour tells which one it is)."""
+    m = NEAR_RECESS
+    return [R(m.x(-26), m.y(-24), m.d(142), m.d(108), grad(c1, c2), INK, 4, 14),
+            R(m.x(-16), m.y(-14), m.d(122), m.d(88), None, "#00000030", 2, 10)]
+
+
 closeup(12, 3, 10, [1, 2, 3, 4, 10], [
     # "a1": the cabinet; the recess shows whether item 12 is in; the tile panel opens the lock
     *on(1, hall_cabinet_art(M12_NEAR, 0, panel=False)),
     inst("d1", "L1_ItemPic12", M12_NEAR.x(75), M12_NEAR.y(24), 1, M12_NEAR.s),
     inst("ClickMc", "L1_m12_Click", frames=1),
     # "a2": the recess from near, waiting for item 12
-    *on(2, recess_art(NEAR_RECESS, False)),
+    art(recess_surround("#5f7da0", "#34506e"), 2), *on(2, recess_art(NEAR_RECESS, False)),
     hit("hitMc", NEAR_RECESS.x(0), NEAR_RECESS.y(0), NEAR_RECESS.d(90), NEAR_RECESS.d(60), 2),
     # "a3": item 12 in place above the nine four-symbol tiles
     *on(3, recess_art(Map(305, 20, 1.0), True)),
@@ -1161,7 +1221,7 @@ def dial_strip(m):
 
 
 M13_ROOM = Map(472, 196, 0.6)
-M13_NEAR = Map(225, 40, 1.1)
+M13_NEAR = Map(214, 54, 1.05)
 symbol("L1_m13_Click", [art(dial_strip(M13_NEAR))])
 room_picture(13, [
     dial_safe_art(M13_ROOM, 0),
@@ -1233,7 +1293,7 @@ def mini4_panel(m):
 
 
 M14_ROOM = Map(92, 244, 0.6)
-M14_NEAR = Map(170, 60, 1.2)
+M14_NEAR = Map(185, 96, 1.1)
 symbol("L1_m14_Click", [art(mini4_panel(M14_NEAR))])
 room_picture(14, [
     [art(desk_art(M14_ROOM))] + deskbox_art(M14_ROOM, 0) + [inst("d1", "L1_ItemPic14", M14_ROOM.x(35), M14_ROOM.y(68), scale=M14_ROOM.s)],
@@ -1245,7 +1305,7 @@ closeup(14, 4, 10, [1, 2, 3, 4, 10], [
     inst("m1", "L1_ItemPic14", M14_NEAR.x(35), M14_NEAR.y(68), 1, M14_NEAR.s),
     inst("ClickMc", "L1_m14_Click", frames=1),
     # "a2": the recess from near, waiting for item 14
-    *on(2, recess14_art(NEAR_RECESS, False)),
+    art(recess_surround("#8a5a8a", "#5a3460"), 2), *on(2, recess14_art(NEAR_RECESS, False)),
     hit("hitMc", NEAR_RECESS.x(0), NEAR_RECESS.y(0), NEAR_RECESS.d(90), NEAR_RECESS.d(60), 2),
     # "a3": item 14 in place above eight four-symbol tiles
     *on(3, recess14_art(Map(305, 30, 1.0), True)),
@@ -1307,7 +1367,7 @@ def shelf_art(m, state, t=0.0, blocks=True):
 
 M16_ROOM = Map(450, 92, 0.42)
 M16_NEAR = Map(140, 60, 1.0)
-symbol("L1_m16_Click", [art([p for i in range(6) for p in Map(M16_NEAR.x(20 + i * 66), M16_NEAR.y(18), M16_NEAR.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))])])
+symbol("L1_m16_Click", [art(clear_backing([p for i in range(6) for p in Map(M16_NEAR.x(20 + i * 66), M16_NEAR.y(18), M16_NEAR.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))]))])
 room_picture(16, [
     shelf_art(M16_ROOM, 0),
     shelf_art(M16_ROOM, 2) + [item("obj10_0", 10, M16_ROOM.x(210), M16_ROOM.y(150), M16_ROOM.d(60))],
@@ -1348,7 +1408,7 @@ def cupboard_door(m):
 
 
 M17_ROOM = Map(432, 214, 0.6)
-M17_NEAR = Map(218, 40, 1.3)
+M17_NEAR = Map(206, 54, 1.2)
 symbol("L1_m17_Click", [art(cupboard_door(M17_NEAR))])
 room_picture(17, [
     cupboard_art(M17_ROOM, 0),
@@ -1383,7 +1443,7 @@ def projector_art(m, state, t=0.0):
     if state >= 1:
         out.append(item(None, 27, m.x(95), m.y(117), m.d(32)))
         k = t if state == 1 else 1.0
-        out.append(art(m.prims([P([200, 110, 200 + 250 * k, 40 - 20 * k, 200 + 250 * k, 200 + 20 * k, 200, 126], "#fff6c060", None)])))
+        out.append(art(m.prims([P([200, 110, 200 + 125 * k, 110 - 52 * k, 200 + 125 * k, 126 + 41 * k, 200, 126], "#fff6c060", None)])))
     return out
 
 
@@ -1404,7 +1464,7 @@ closeup(18, 5, 8, [1, 2, 8], [
     # "a2": the lamp comes on and the beam grows
     *[c for i in range(6) for c in on(2 + i, projector_art(M18_NEAR, 1, (i + 1) / 7))],
     # "a3": the three counters on the wall (the close-up's last frame)
-    *on(8, projector_art(M18_NEAR, 2)), art(projected_counters(400, 70, 1.1), 8),
+    *on(8, projector_art(M18_NEAR, 2)), art(projected_counters(430, 150, 1.0), 8),
 ])
 hotspot(18, 5, "L1_m18_1", room_sym="L1_m18_2")
 
@@ -1482,8 +1542,8 @@ def window_art(m, curtain, box, part="all"):
 
 
 M20_ROOM = Map(452, 58, 0.62)
-M20_NEAR = Map(210, 60, 1.25)
-symbol("L1_m20_Click", [art(window_art(M20_NEAR, 1, 0, "curtain"))])
+M20_NEAR = Map(210, 70, 1.25)
+symbol("L1_m20_Click", [art(clear_backing(window_art(M20_NEAR, 1, 0, "curtain")))])
 symbol("L1_m20_Click1", [art(M20_NEAR.prims([R(66, 168, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3),
                                              R(70, 176, 80, 38, grad("#6a86b8", "#3a5688"), INK, 3, 4),
                                              R(104, 188, 12, 10, BRASS, INK, 2)]))])
@@ -1546,7 +1606,7 @@ def wall_cabinet_art(m, state, t=0.0):
 
 
 M22_ROOM = Map(84, 64, 0.55)
-M22_NEAR = Map(170, 40, 1.6)
+M22_NEAR = Map(185, 56, 1.5)
 room_picture(22, [
     wall_cabinet_art(M22_ROOM, 0),
     wall_cabinet_art(M22_ROOM, 2) + [item("obj4_2", 4, M22_ROOM.x(90), M22_ROOM.y(60), M22_ROOM.d(60))],
@@ -1670,7 +1730,7 @@ def keypad_keys(m):
 
 M25_ROOM = Map(452, 96, 0.42)
 M25_NEAR = Map(250, 40, 1.35)
-symbol("L1_m25_Click", [art(keypad_keys(M25_NEAR))])
+symbol("L1_m25_Click", [art(clear_backing(keypad_keys(M25_NEAR)))])
 room_picture(25, [
     keypad_art(M25_ROOM, 0),
     keypad_art(M25_ROOM, 2) + [item("obj27_0", 27, M25_ROOM.x(100), M25_ROOM.y(262), M25_ROOM.d(50))],
@@ -1679,8 +1739,8 @@ closeup(25, 6, 9, [1, 2, 3, 9], [
     # "a1": the keypad; tapping its keys brings it close
     *on(1, keypad_art(M25_NEAR, 0, keys=False)), inst("ClickMc", "L1_m25_Click", frames=1),
     # "a2": six keys; a key stays pressed while the entry is right so far
-    art([R(150, 40, 400, 330, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 60, 340, 40, "#1c2a22", INK, 3, 6)], 2),
-    *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 126 + (i // 3) * 110, 2, 1.3) for i in range(6)],
+    art([R(150, 54, 400, 312, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 72, 340, 40, "#1c2a22", INK, 3, 6)], 2),
+    *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 134 + (i // 3) * 110, 2, 1.3) for i in range(6)],
     # "a3": solved, the drawer slides out
     *[c for i in range(5) for c in on(3 + i, keypad_art(M25_NEAR, 1, (i + 1) / 6))],
     *on(8, keypad_art(M25_NEAR, 2)),
@@ -1692,7 +1752,7 @@ hotspot(25, 6, "L1_m25_1", room_sym="L1_m25_2")
 
 # --- m26: a panel with two lamps; item 6 in its socket brings the two switches to life; with
 #     both lamps lit its door opens on item 14 ---
-def lamp_panel_art(m, state, t=0.0, lamps_lit=False):
+def lamp_panel_art(m, state, t=0.0, lamps_lit=False, fuse=None):
     """state 0 shut, 1 door opening by t, 2 open. The lamps are clips except where drawn lit."""
     prims = [R(0, 60, 220, 200, grad("#b0a890", "#7a725c"), INK, 4, 10), R(0, 0, 220, 60, grad("#8a836c", "#5a5444"), INK, 4, 10)]
     out = [art(m.prims(prims))]
@@ -1704,6 +1764,8 @@ def lamp_panel_art(m, state, t=0.0, lamps_lit=False):
         door.append(R(20 + dw - 16, 150, 8, 24, METAL_D, None))
     out.append(art(m.prims(door)))
     out.append(art(socket(180, 160, 18, m)))
+    if lamps_lit if fuse is None else fuse:
+        out.append(item(None, 6, m.x(180), m.y(160), m.d(30)))
     if lamps_lit:
         out += [art(Map(m.x(40), m.y(-8), m.d(1)).prims(lamp_art(True))), art(Map(m.x(120), m.y(-8), m.d(1)).prims(lamp_art(True)))]
     return out
@@ -1713,8 +1775,8 @@ def panel_lamps(m, frames):
     return [inst("c1", "L1_Lamp", m.x(40), m.y(-8), frames, m.s), inst("c2", "L1_Lamp", m.x(120), m.y(-8), frames, m.s)]
 
 
-M26_ROOM = Map(556, 96, 0.5)
-M26_NEAR = Map(200, 80, 1.3)
+M26_ROOM = Map(556, 124, 0.5)   # below the window's Close button (x 636.., y ..113)
+M26_NEAR = Map(223, 58, 1.2)
 room_picture(26, [
     lamp_panel_art(M26_ROOM, 0) + panel_lamps(M26_ROOM, None),
     lamp_panel_art(M26_ROOM, 2, lamps_lit=True) + [item("obj14_0", 14, M26_ROOM.x(80), M26_ROOM.y(160), M26_ROOM.d(80))],
@@ -1724,10 +1786,10 @@ closeup(26, 6, 9, [1, 2, 3, 9], [
     *on(1, lamp_panel_art(M26_NEAR, 0)), *panel_lamps(M26_NEAR, 1),
     hit("hitMc", M26_NEAR.x(156), M26_NEAR.y(136), M26_NEAR.d(48), M26_NEAR.d(48), 1),
     # "a2": item 6 in place; two switches, one per lamp
-    art([R(60, 20, 580, 350, grad("#b0a890", "#7a725c"), INK, 4, 16)], 2),
-    art(socket(590, 96, 30), 2), item(None, 6, 590, 96, 56, 2),
-    *[inst("c%d" % (i + 1), "L1_Lamp", 170 + i * 260, 40, 2, 1.6) for i in range(2)],
-    *[inst("d%d" % (i + 1), "L1_Switch", 182 + i * 260, 190, 2, 1.2) for i in range(2)],
+    art([R(60, 56, 580, 310, grad("#b0a890", "#7a725c"), INK, 4, 16)], 2),
+    art(socket(590, 120, 30), 2), item(None, 6, 590, 120, 56, 2),
+    *[inst("c%d" % (i + 1), "L1_Lamp", 170 + i * 260, 68, 2, 1.6) for i in range(2)],
+    *[inst("d%d" % (i + 1), "L1_Switch", 182 + i * 260, 220, 2, 1.2) for i in range(2)],
     # "a3": both lamps lit, the door opens
     *[c for i in range(5) for c in on(3 + i, lamp_panel_art(M26_NEAR, 1, (i + 1) / 6, lamps_lit=True))],
     *on(8, lamp_panel_art(M26_NEAR, 2, lamps_lit=True)),
@@ -1745,11 +1807,11 @@ M27_NEAR = Map(200, 110, 1.0)
 def tile_chest_art(m, state, t=0.0, tiles=True):
     out = chest_art(m, state, t, tiles=False, color="#5a7a9a")
     if state == 0 and tiles:
-        out.append(art(mini_tile_panel(m, 7, 4, 60, 24, 180, 54)))
+        out.append(art(mini_tile_panel(m, 7, 4, 62, 88, 176, 104)))
     return out
 
 
-symbol("L1_m27_Click", [art(mini_tile_panel(M27_NEAR, 7, 4, 60, 24, 180, 54))])
+symbol("L1_m27_Click", [art(mini_tile_panel(M27_NEAR, 7, 4, 62, 88, 176, 104))])
 room_picture(27, [
     tile_chest_art(M27_ROOM, 0),
     tile_chest_art(M27_ROOM, 2) + [item("obj15_0", 15, M27_ROOM.x(150), M27_ROOM.y(50), M27_ROOM.d(90))],
@@ -1773,7 +1835,8 @@ hotspot(27, 6, "L1_m27_1", room_sym="L1_m27_2")
 # reached through item 26 (frame 8 passes on to 5), and "empty" (closed) on frame 9.
 # While open it darkens and covers the room and its arrows and takes their touches.
 # =============================================================================================
-PANEL = (40, 24, 620, 400)
+PANEL = (40, 50, 620, 390)
+IN_Y = 20   # the close-ups are drawn for a panel from y 30 and placed this much lower
 
 
 def window_frame():
@@ -1812,15 +1875,14 @@ symbol("L1_in_1", [art([R(130, 52, 440, 356, grad("#a8a090", "#6e6858"), INK, 5,
        labels=labels_of(("a1", 1)))
 
 
-# --- in_2: item 1's close-up, a case: its clasp opens it; item 16 in its socket shows the order
-#     of the six pictures on the workshop shelf (m16) ---
-def case_art(open_k):
-    prims = [R(120, 70, 460, 320, grad("#7a4a2a", "#4a2a16"), INK, 5, 18)]
-    if open_k <= 0:
-        prims += [R(140, 90, 420, 280, grad("#9a6a42", "#6a4226"), INK, 3, 12), L([140, 230, 560, 230], "#00000040", 3)]
-        return prims
-    prims += [R(140, 90, 420, 280, "#f6eedb", INK, 3, 12)]
-    return prims
+# --- in_2: item 1's close-up, the flashlight, standing on its end: its battery lid opens; item 16
+#     in the compartment lights it, and its beam shows the order of the six pictures on the
+#     workshop shelf (m16) ---
+TORCH = Map(350, 288, 4.5, 2.0)   # the flashlight, pointing up (its lens at y 184..207)
+
+
+def torch_body():
+    return TORCH.prims(rot_up(item_prims(1)))
 
 
 def goal_row(x, y, size):
@@ -1830,69 +1892,97 @@ def goal_row(x, y, size):
     return out
 
 
-symbol("L1_in2_Click", [art([R(326, 200, 48, 60, grad("#f0cc60", "#b88a24"), INK, 3, 8), E(350, 230, 8, 8, DARK, None)])])
+def torch_beam(k):
+    """The beam from the lens up to the lit patch where the pictures show (k 0..1)."""
+    a, b = "%02x" % int(0x90 * k), "%02x" % int(0xff * k)
+    return [P([290, 188, 410, 188, 560, 100, 140, 100], "#fff6c0" + a, None),
+            R(150, 56, 400, 84, "#fffbe0" + b, None, 0, 16)]
+
+
+# the battery compartment in the body (x 325..375, y 276..366); the lid that covers it
+LID = [R(325, 276, 50, 90, grad(METAL_L, METAL), INK, 3, 8), R(340, 284, 20, 8, METAL_D, INK, 2, 3)]
+COMPARTMENT = [R(325, 276, 50, 90, "#1d1d24", INK, 3, 8), E(350, 358, 6, 4, "#c9a030", None)]
+
+
+def battery_in(frames):
+    return inst(None, "L1Item16", 350, 322, frames, 1.9, rotation=-90)
+
+
+symbol("L1_in2_Click", [art(LID)])
 symbol("L1_in_2", [
-    # "a1": the closed case; tapping its clasp opens it
-    art(case_art(0), 1), inst("ClickMc", "L1_in2_Click", frames=1),
-    # "a2": open; a socket waits for item 16
-    art(case_art(1) + [R(170, 120, 360, 110, "#e6dcc4", "#b8a888", 2, 8)] + socket(350, 300, 30), 2),
-    hit("hitMc", 300, 250, 100, 100, 2),
-    # "a3": item 16 in, the pictures appear
-    *[art(case_art(1) + socket(350, 300, 30), f) for f in range(3, 8)],
-    *[item(None, 16, 350, 300, 56, f) for f in range(3, 9)],
-    *[art(goal_row(170, 130, 52), f, alpha=(f - 2) / 6) for f in range(3, 8)],
-    # "a4": the order of the pictures
-    art(case_art(1) + socket(350, 300, 30), 8), art(goal_row(170, 130, 52), 8),
+    # "a1": the flashlight in a dim corner; tapping its battery lid opens it
+    art([R(62, 42, 576, 366, grad("#55556a", "#2c2c38"), None, 0, 16)], (1, 8)), art(torch_body(), (1, 8)), inst("ClickMc", "L1_in2_Click", frames=1),
+    # "a2": the lid is off; the empty compartment waits for item 16
+    art(COMPARTMENT + [R(430, 334, 90, 50, grad(METAL_L, METAL), INK, 3, 8), R(471, 349, 8, 20, METAL_D, INK, 2, 3)], (2, 8)),
+    hit("hitMc", 300, 266, 100, 110, 2),
+    # "a3": item 16 in, the flashlight comes on
+    battery_in((3, 8)),
+    *[art(torch_beam((f - 2) / 6), f) for f in range(3, 8)],
+    *[art(goal_row(174, 72, 52), f, alpha=(f - 2) / 6) for f in range(3, 8)],
+    # "a4": the order of the pictures in the beam
+    art(torch_beam(1.0), 8), art(goal_row(174, 72, 52), 8),
 ], frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 8)))
-# item 16 must sit above its socket: move its pictures after the socket art
-SYMBOLS["L1_in_2"]["children"].sort(key=lambda c: 1 if c.get("symbol", "").startswith("L1Item") else 0)
 
 
-# --- in_3: item 11's close-up, a tin: its lid comes off and item 16 is inside ---
-def tin_art(lid):
-    prims = [E(350, 320, 150, 40, grad(METAL, METAL_D), INK, 4), R(200, 170, 300, 150, grad(METAL_L, METAL_D, 0), None),
-             L([200, 170, 200, 320], INK, 4), L([500, 170, 500, 320], INK, 4), E(350, 170, 150, 40, "#3a3e44", INK, 4)]
-    if lid < 1:
-        dy = -140 * lid
-        prims += [E(350 + 120 * lid, 160 + dy, 156, 44, grad("#e06a5a", "#a03a2e"), INK, 4),
-                  E(350 + 120 * lid, 150 + dy, 100, 24, None, "#ffffff50", 3)]
-    return prims
+# --- in_3: item 11's close-up, the sealed envelope: tapped, its flap opens and item 16 is inside ---
+ENVELOPE = Map(350, 236, 8.5, 2.0)
 
 
-symbol("L1_in3_Click", [art([E(350, 160, 156, 44, grad("#e06a5a", "#a03a2e"), INK, 4), E(350, 150, 100, 24, None, "#ffffff50", 3)])])
+def envelope_art(k):
+    """The envelope with its flap opened by k (0 sealed, 1 open)."""
+    prims = [R(-24, -15, 48, 30, grad(PAPER, "#e4d4b0"), INK, 2, 2)]
+    if k <= 0:
+        return ENVELOPE.prims(prims + [P([-24, -15, 0, 4, 24, -15], "#efe3c6", INK, 2),
+                                       L([-24, 15, -7, 0], INK, 1.5), L([24, 15, 7, 0], INK, 1.5),
+                                       E(0, 4, 6, 6, RED, INK, 1.5)])
+    tip = 4 - 25 * k
+    prims += [R(-22, -13, 44, 26, "#d8c8a4", None), L([-24, 15, -7, 0], INK, 1.5), L([24, 15, 7, 0], INK, 1.5),
+              P([-24, -15, 0, tip, 24, -15], "#efe3c6", INK, 2)]
+    if k >= 1:   # the broken seal on the open flap
+        prims += [E(-2, -13, 3, 2.5, RED, INK, 1), E(3, -14, 2, 2, RED, INK, 1)]
+    return ENVELOPE.prims(prims)
+
+
+symbol("L1_in3_Click", [art(envelope_art(0))])
 symbol("L1_in_3", [
-    # "a1": the tin; tapping its lid lifts it off
-    art(tin_art(1), 1), inst("ClickMc", "L1_in3_Click", frames=1),
-    # "a2": the lid comes off
-    *[art(tin_art((i + 1) / 6), 2 + i) for i in range(5)],
-    # "a3": item 16 in the tin
-    art(tin_art(1), 7), item("obj16_0", 16, 350, 170, 110, 7),
+    # "a1": the sealed envelope; tapping it breaks the seal
+    inst("ClickMc", "L1_in3_Click", frames=1),
+    # "a2": the flap opens
+    *[art(envelope_art((i + 1) / 5), 2 + i) for i in range(5)],
+    # "a3": item 16 in the open envelope
+    art(envelope_art(1), 7), item("obj16_0", 16, 350, 250, 150, 7),
 ], frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 
 
-# --- in_4: item 18's close-up, a clockwork box: item 22 in its socket winds it and it opens on
-#     item 17 ---
-def clockwork_art(k):
-    prims = [R(150, 80, 400, 300, grad("#c8a060", "#8a6030"), INK, 5, 20), R(170, 100, 240, 260, "#2e241a", INK, 3, 12)]
-    for i in range(3):
-        cx, cy, r = 230 + i * 60, 170 + (i % 2) * 80, 38
-        prims += [E(cx, cy, r, r, GOLD, INK, 3), E(cx, cy, 10, 10, "#8a6a20", INK, 2)]
-        a = k * math.pi * 2 + i
-        prims += [L([cx, cy, r1(cx + r * math.cos(a)), r1(cy + r * math.sin(a))], INK, 3)]
-    if k >= 1:
-        prims += [R(170, 100, 240, 260, "#f0e6cc", INK, 3, 12)]
-    prims += socket(480, 230, 30)
-    return prims
+# --- in_4: item 18's close-up, the little wooden chest: item 22 in its lock opens it on item 17 ---
+CHEST = Map(350, 236, 7.5, 2.0)
+
+
+def chest18_art(k):
+    """The chest with its lid lifted by k (0 shut, 1 open)."""
+    c, cd, cl = "#a8743f", "#865c32", "#bd966f"
+    prims = [R(-22, -6, 44, 24, grad(c, cd), INK, 2, 2), L([-14, -4, -14, 18], "#75512c", 1.5),
+             L([14, -4, 14, 18], "#75512c", 1.5)]
+    if k <= 0:
+        prims += [P([-22, -6, -22, -14, -14, -20, 14, -20, 22, -14, 22, -6], grad(cl, c), INK, 2),
+                  R(-22, -8, 44, 4, BRASS, INK, 1.5)]
+    else:
+        h = 14 * k   # the lid's inside, seen as the lid swings back
+        prims += [R(-21, -9, 42, 4, "#2e1e12", INK, 1), P([-22, -8, 22, -8, 20, -8 - h, -20, -8 - h], "#5a3a1e", INK, 2),
+                  P([-20, -8 - h, 20, -8 - h, 16, -10 - h - 6 * (1 - k), -16, -10 - h - 6 * (1 - k)], grad(cl, c), INK, 2),
+                  R(-22, -8, 44, 4, BRASS, INK, 1.5)]
+    prims += [R(-5, -6, 10, 11, BRASS, INK, 1.5, 2), E(0, -1, 1.6, 2, INK, None), R(-0.6, -1, 1.2, 3, INK, None)]
+    return CHEST.prims(prims)
 
 
 symbol("L1_in_4", [
-    # "a1": the socket waits for item 22
-    art(clockwork_art(0), 1), hit("hitMc", 430, 180, 100, 100, 1),
-    # "a2": the wheels turn and the front opens
-    *[art(clockwork_art((i + 1) / 5), 2 + i) for i in range(5)],
-    *[item(None, 22, 480, 230, 56, f) for f in range(2, 8)],
+    # "a1": the lock waits for item 22
+    art(chest18_art(0), 1), hit("hitMc", 300, 186, 100, 100, 1),
+    # "a2": the key turns and the lid lifts
+    *[art(chest18_art(i / 5), 2 + i) for i in range(5)],
+    *[item(None, 22, 368, 228, 70, f) for f in range(2, 7)],
     # "a3": item 17 inside
-    art(clockwork_art(1), 7), item("obj17_0", 17, 290, 230, 120, 7),
+    art(chest18_art(1), 7), item("obj17_0", 17, 350, 150, 120, 7),
 ], frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 SYMBOLS["L1_in_4"]["children"].sort(key=lambda c: 1 if c.get("symbol", "").startswith("L1Item") else 0)
 
@@ -1925,53 +2015,55 @@ symbol("L1_in_5", [
 ], frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
 
 
-# --- in_6: item 8's close-up, a board with three sockets for items 19, 20 and 21; complete, it
-#     shows the numbers of the keypad by the door (m25): 2, 4, 6 ---
+# --- in_6: item 8's close-up, the wooden case with three holes for items 19, 20 and 21; complete,
+#     it shows the numbers of the keypad by the door (m25): 2, 4, 6 ---
 def board_art(filled, reveal=0.0):
-    prims = [R(110, 60, 480, 340, grad("#4a6a4a", "#2a4a2e"), INK, 5, 18), R(130, 80, 440, 300, None, "#8ab08a", 2, 12)]
+    prims = [R(100, 70, 500, 320, grad(WOOD_L, WOOD_D), INK, 5, 22), R(122, 92, 456, 276, WOOD, None, 0, 14)]
     for cx in (220, 350, 480):
-        prims += socket(cx, 170, 40)
+        prims += [E(cx, 170, 48, 48, "#3a2412", INK, 3), E(cx, 170, 40, 40, radial("#1d1208", "#4a2e16"), None)]
     if reveal > 0:
         prims += [R(180, 250, 340, 100, "#f6eedb", INK, 3, 10), T("2   4   6", 180, 266, 340, 70, 52, FONT_INK, True)]
     return prims
 
 
 symbol("L1_in_6", [
-    # the board on every frame; the numbers on the last
+    # the case on every frame; the numbers on the last
     art(board_art(0), (1, 13)), art(board_art(3, 1.0), 14),
-    # "a1": the left socket waits for item 19; "a2": it settles
+    # "a1": the left hole waits for item 19; "a2": it settles
     hit("hitMc", 170, 120, 100, 100, 1), *[art(shine(220, 170, 50 + 15 * i), 2 + i) for i in range(3)],
-    # "a3": the middle socket waits for item 20; "a4": it settles
+    # "a3": the middle hole waits for item 20; "a4": it settles
     hit("hitMc1", 300, 120, 100, 100, 5), *[art(shine(350, 170, 50 + 15 * i), 6 + i) for i in range(3)],
-    # "a5": the right socket waits for item 21; "a6": it settles and the numbers appear
+    # "a5": the right hole waits for item 21; "a6": it settles and the numbers appear
     hit("hitMc2", 430, 120, 100, 100, 9), *[art(shine(480, 170, 50 + 15 * i), 10 + i) for i in range(4)],
-    item(None, 19, 220, 170, 66, (2, 14)), item(None, 20, 350, 170, 66, (6, 14)), item(None, 21, 480, 170, 66, (10, 14)),
+    item(None, 19, 220, 170, 70, (2, 14)), item(None, 20, 350, 170, 70, (6, 14)), item(None, 21, 480, 170, 70, (10, 14)),
 ], frames=14, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 9), ("a6", 10), ("a7", 14)))
 SYMBOLS["L1_in_6"]["children"].sort(key=lambda c: 1 if c.get("symbol", "").startswith("L1Item") else 0)
 
 
-# --- in_7: item 15's close-up, a pouch: its clasp opens it on item 23 ---
-def pouch_art(opened):
-    prims = [P([200, 160, 500, 160, 540, 360, 160, 360], grad("#b07840", "#7a4a22"), INK, 5),
-             L([220, 250, 480, 250], "#00000030", 3)]
-    if opened:
-        prims += [E(350, 160, 150, 30, "#2e1e12", INK, 4)]
-    else:
-        prims += [P([200, 160, 500, 160, 460, 100, 240, 100], grad("#c8904e", "#8a5a2c"), INK, 4)]
+# --- in_7: item 15's close-up, the blue book: tapped, it opens on item 23 ---
+BOOK = Map(350, 226, 6.6, 2.0)
+
+
+def open_book():
+    prims = [R(112, 84, 476, 290, grad("#658bbf", "#3f6fb0", 0), INK, 4, 12),
+             R(128, 96, 218, 266, grad(PAPER, "#eadcbc", 0), INK, 2, 4),
+             R(354, 96, 218, 266, grad("#eadcbc", PAPER, 0), INK, 2, 4), L([350, 96, 350, 362], "#284872", 6)]
+    for i in range(7):
+        y = 130 + i * 30
+        prims.append(L([150, y, 326 - (40 if i == 6 else 0), y], "#b8a888", 3))
     return prims
 
 
-symbol("L1_in7_Click", [art([P([200, 160, 500, 160, 460, 100, 240, 100], grad("#c8904e", "#8a5a2c"), INK, 4),
-                             E(350, 162, 22, 18, BRASS, INK, 3)])])
+symbol("L1_in7_Click", [art(BOOK.prims(item_prims(15)))])
 symbol("L1_in_7", [
-    # "a1": the closed pouch; tapping its flap opens it
-    art(pouch_art(False), 1), inst("ClickMc", "L1_in7_Click", frames=1),
-    # "a2": item 23 in the open pouch
-    art(pouch_art(True), 2), item("obj23_0", 23, 350, 150, 120, 2),
+    # "a1": the closed book; tapping it opens it
+    inst("ClickMc", "L1_in7_Click", frames=1),
+    # "a2": item 23 on its open pages
+    art(open_book(), 2), item("obj23_0", 23, 463, 228, 120, 2),
 ], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 symbol("L1_InWind", [art(window_frame(), (1, 8))] +
-       [inst("in_%d" % k, "L1_in_%d" % k, frames=k) for k in range(1, 8)],
+       [inst("in_%d" % k, "L1_in_%d" % k, 0, IN_Y, frames=k) for k in range(1, 8)],
        frames=9, labels=labels_of(*[("a%d" % k, k) for k in range(1, 9)], ("empty", 9)))
 
 
@@ -2033,6 +2125,9 @@ for _v in range(1, 7):
 # and its Close button are one instance each across all six frames. The window lies above the
 # arrows (it covers them while open); Close lies above the window.
 ARROW = 56
+# Close sits on the window's top right corner, below the countdown and score (x 596..700, y 0..48)
+# and above the Right arrow (y 200), clear of every hotspot of the six views.
+CLOSE_XY = (636, 54)
 symbol("LevelMClip4", [
     *[inst("Clip%d" % v, "L1_View%d" % v, frames=v) for v in range(1, 7)],
     inst("RightBtn", "L1_BtnRight", W - ARROW - 6, 200, (1, 6)),
@@ -2040,7 +2135,7 @@ symbol("LevelMClip4", [
     inst("UpBtn", "L1_BtnUp", (W - ARROW) / 2, 8, (1, 6), visible=False),
     inst("DownBtn", "L1_BtnDown", (W - ARROW) / 2, 372, (1, 6), visible=False),
     inst("InWind", "L1_InWind", frames=(1, 6)),
-    inst("CloseBtn", "L1_BtnClose", 614, 4, (1, 6), visible=False),
+    inst("CloseBtn", "L1_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 6), visible=False),
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))
 
 

@@ -655,10 +655,35 @@ def icon_symbol(level, n):
     return "L%dIcon%d" % (level, n)
 
 
+def backed(prims):
+    """The drawing over a clear backing as large as its box: an open shape (the crank's L) is
+    then taken by a touch anywhere on it, its empty middle included (a clear fill still counts)."""
+    boxes = []
+    for p in prims:
+        half = p.get("width", 0) / 2 if "stroke" in p else 0
+        if "rect" in p:
+            x, y, w, h = p["rect"]
+        elif "ellipse" in p:
+            cx, cy, rx, ry = p["ellipse"]
+            x, y, w, h = cx - rx, cy - ry, 2 * rx, 2 * ry
+        else:
+            pts = p.get("poly", p.get("line"))
+            x, y = min(pts[0::2]), min(pts[1::2])
+            w, h = max(pts[0::2]) - x, max(pts[1::2]) - y
+        boxes.append((x - half, y - half, x + w + half, y + h + half))
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    return [R(x0, y0, x1 - x0, y1 - y0, "#00000000", None)] + prims
+
+
+# Items whose drawing is open in the middle get a clear backing (level 1's crank, item 12).
+HOLLOW = {(1, 12)}
+
 for _lv in sorted(ITEM_TABLE):
     for _i, _row in enumerate(ITEM_TABLE[_lv], start=1):
         _kind, _args = _row[1], _row[2:]
-        ITEMS.add(item_symbol(_lv, _i), [art(KINDS[_kind](*_args))])
+        _prims = KINDS[_kind](*_args)
+        ITEMS.add(item_symbol(_lv, _i), [art(backed(_prims) if (_lv, _i) in HOLLOW else _prims)])
 
 # =============================================================================================
 # Inventory: icons, slots, content clips, the panel, the dragged copy
