@@ -2107,8 +2107,10 @@ VIEW_DECOR = {
     6: lambda: ceiling_lamp(560) + rug(350, 418, 110, "#3a6a6a") + [R(248, 372, 204, 10, "#5a3a22", None)],
 }
 
+# Hotspots of each view, bottom first. In view 6 the exit door m24 lies on top, so that the
+# thank-you clip in its room picture plays above the rest of the room.
 VIEW_HOTSPOTS = {1: [4, 3, 2, 5, 1], 2: [6, 7, 8, 9, 10], 3: [11, 12, 13], 4: [14, 15, 16, 17],
-                 5: [18, 19, 20, 21], 6: [22, 23, 24, 25, 26, 27]}
+                 5: [18, 19, 20, 21], 6: [22, 23, 25, 26, 27, 24]}
 LOOSE = {1: ("obj24_0", 24, 300, 398, 54), 5: ("obj25_0", 25, 548, 400, 50)}
 
 for _v in range(1, 7):

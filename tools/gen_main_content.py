@@ -676,14 +676,14 @@ def backed(prims):
     return [R(x0, y0, x1 - x0, y1 - y0, "#00000000", None)] + prims
 
 
-# Items whose drawing is open in the middle get a clear backing (level 1's crank, item 12).
-HOLLOW = {(1, 12)}
+# Kinds of item drawing that are open in the middle get a clear backing (the crank's L).
+HOLLOW = {"crank"}
 
 for _lv in sorted(ITEM_TABLE):
     for _i, _row in enumerate(ITEM_TABLE[_lv], start=1):
         _kind, _args = _row[1], _row[2:]
         _prims = KINDS[_kind](*_args)
-        ITEMS.add(item_symbol(_lv, _i), [art(backed(_prims) if (_lv, _i) in HOLLOW else _prims)])
+        ITEMS.add(item_symbol(_lv, _i), [art(backed(_prims) if _kind in HOLLOW else _prims)])
 
 # =============================================================================================
 # Inventory: icons, slots, content clips, the panel, the dragged copy
