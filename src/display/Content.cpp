@@ -2,12 +2,20 @@
 #include "display/Content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
+#include <map>
 #include <sstream>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <chrono>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -39,11 +47,11 @@ void wrongType(const std::string& key, const char* expected, const json& v) {
 }
 
 // Keys starting with '_' are comments and ignored everywhere.
-void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
+void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed, const std::string& where) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         if (!k.empty() && k[0] == '_') continue;
-        bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
+        bool ok = std::any_of(allowed.begin(), allowed.end(), [&](std::string_view a) { return k == a; });
         if (!ok) bad("unknown key '" + k + "' in " + where);
     }
 }
@@ -354,49 +362,344 @@ SymbolDef symbol(const std::string& name, const json& v, const std::string& file
     return s;
 }
 
-// nlohmann keeps the last of two equal keys silently; this finds them while parsing.
-struct DuplicateKeys {
-    struct Level {
-        bool object = false;
-        std::string key;  // last key seen at this level
-        std::set<std::string> keys;
-    };
-    std::vector<Level> stack;
-    std::string symbolName, message;
+// Builds the document as nlohmann's own parser does, with two additions: it notes the first key
+// that appears twice in one object (nlohmann would keep the last of them silently), and it hands
+// every value of the top-level "symbols" object to onSymbol as soon as it is complete, which
+// may take it over (so that only one symbol's document is held at a time). Parse errors are
+// thrown as they are.
+class DocumentBuilder {
+public:
+    using SymbolFn = std::function<void(const std::string& name, json& value)>;
+    explicit DocumentBuilder(json& root, SymbolFn onSymbol = nullptr) : root_(root), onSymbol_(std::move(onSymbol)) {}
+    std::string symbolName, message;  // the first duplicate, if any
 
-    bool operator()(int /*depth*/, json::parse_event_t ev, json& parsed) {
-        switch (ev) {
-            case json::parse_event_t::object_start: stack.push_back({true, {}, {}}); break;
-            case json::parse_event_t::array_start: stack.push_back({false, {}, {}}); break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                if (!stack.empty()) stack.pop_back();
-                break;
-            case json::parse_event_t::key: {
-                if (stack.empty() || !message.empty()) break;
-                Level& top = stack.back();
-                std::string k = parsed.get<std::string>();
-                top.key = k;
-                if (top.keys.insert(k).second) break;
-                // Path of keys from the top: symbols / NAME / labels / ...
-                std::vector<std::string> path;
-                for (size_t i = 0; i + 1 < stack.size(); ++i) path.push_back(stack[i].object ? stack[i].key : "[]");
-                if (path.size() >= 2 && path[0] == "symbols") symbolName = path[1];
-                if (path.size() == 1 && path[0] == "symbols") {
-                    symbolName = k;
-                    message = "symbol defined twice in this file";
-                } else if (path.size() == 3 && path[0] == "symbols" && path[2] == "labels") {
-                    message = "label '" + k + "' used twice";
-                } else {
-                    message = "key '" + k + "' appears twice in one object";
-                }
-                break;
-            }
-            default: break;
-        }
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(json::number_integer_t v) { return put(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return put(v); }
+    bool number_float(json::number_float_t v, const std::string& /*text*/) { return put(v); }
+    bool string(std::string& v) { return put(std::move(v)); }
+    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+    bool start_object(std::size_t /*size*/) { return open(json::object()); }
+    bool start_array(std::size_t /*size*/) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& k) {
+        Level& top = stack_.back();
+        auto [it, fresh] = top.node->get_ref<json::object_t&>().try_emplace(std::move(k));
+        if (!fresh && message.empty()) duplicate(it->first);
+        top.key = &it->first;
+        slot_ = &it->second;
         return true;
     }
+    template <class Exception>
+    bool parse_error(std::size_t /*byte*/, const std::string& /*token*/, const Exception& e) {
+        throw e;
+    }
+
+private:
+    struct Level {
+        json* node;
+        const std::string* key;  // objects: the last key seen
+    };
+    json& root_;
+    SymbolFn onSymbol_;
+    std::vector<Level> stack_;
+    json* slot_ = nullptr;  // where the next value of the current object goes
+
+    json* place(json&& v) {
+        if (stack_.empty()) return &(root_ = std::move(v));
+        json* node = stack_.back().node;
+        if (node->is_array()) {
+            auto& arr = node->get_ref<json::array_t&>();
+            arr.push_back(std::move(v));
+            return &arr.back();
+        }
+        return &(*slot_ = std::move(v));
+    }
+    // True when a value completed now is a symbol: {"symbols": {NAME: value}}.
+    bool inSymbols() const {
+        return stack_.size() == 2 && stack_[0].node->is_object() && stack_[1].node->is_object() &&
+               *stack_[0].key == "symbols";
+    }
+    bool put(json&& v) {
+        json* placed = place(std::move(v));
+        if (onSymbol_ && inSymbols()) onSymbol_(*stack_[1].key, *placed);
+        return true;
+    }
+    bool open(json&& v) {
+        stack_.push_back({place(std::move(v)), nullptr});
+        return true;
+    }
+    bool close() {
+        json* done = stack_.back().node;
+        stack_.pop_back();
+        if (onSymbol_ && inSymbols()) onSymbol_(*stack_[1].key, *done);
+        return true;
+    }
+
+    void duplicate(const std::string& k) {
+        // Path of keys from the top: symbols / NAME / labels / ...
+        std::vector<std::string> path;
+        for (size_t i = 0; i + 1 < stack_.size(); ++i)
+            path.push_back(stack_[i].node->is_object() ? *stack_[i].key : "[]");
+        if (path.size() >= 2 && path[0] == "symbols") symbolName = path[1];
+        if (path.size() == 1 && path[0] == "symbols") {
+            symbolName = k;
+            message = "symbol defined twice in this file";
+        } else if (path.size() == 3 && path[0] == "symbols" && path[2] == "labels") {
+            message = "label '" + k + "' used twice";
+        } else {
+            message = "key '" + k + "' appears twice in one object";
+        }
+    }
 };
+
+// Images are found next to the file; text given directly resolves them in the library folder.
+fs::path imageFolder(const std::string& file, const std::string& libraryDir) {
+    fs::path base = fs::path(file).parent_path();
+    std::error_code ec;
+    if (!fs::exists(fs::path(file), ec) || base.empty())
+        base = libraryDir.empty() ? fs::path(".") : fs::path(libraryDir);
+    return base;
+}
+
+// A symbol's text in its file.
+struct SymbolText {
+    std::string name;
+    std::string_view value;
+};
+
+// Finds the symbols of a file shaped {"symbols": {"NAME": VALUE, ...}} with plain names (no
+// escapes) and nothing else at the top, without looking into the values. Returns false for any
+// other shape.
+bool splitSymbols(std::string_view text, std::vector<SymbolText>& out) {
+    size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    };
+    auto eat = [&](char c) {
+        skipSpace();
+        if (i >= text.size() || text[i] != c) return false;
+        ++i;
+        return true;
+    };
+    auto plainString = [&](std::string_view& s) {
+        if (!eat('"')) return false;
+        size_t start = i;
+        for (; i < text.size() && text[i] != '"'; ++i) {
+            auto c = static_cast<unsigned char>(text[i]);
+            if (c == '\\' || c < 0x20 || c >= 0x80) return false;
+        }
+        if (i >= text.size()) return false;
+        s = text.substr(start, i++ - start);
+        return true;
+    };
+    // A value ends at the first ',' or closing bracket outside its brackets and strings.
+    auto value = [&](std::string_view& v) {
+        skipSpace();
+        size_t start = i;
+        int depth = 0;
+        for (; i < text.size(); ++i) {
+            char c = text[i];
+            if (depth == 0 && (c == ',' || c == '}' || c == ']')) break;
+            if (c == '"') {
+                for (++i; i < text.size() && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;
+                if (i >= text.size()) return false;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                --depth;
+            }
+        }
+        if (i >= text.size() || i == start) return false;
+        v = text.substr(start, i - start);
+        return true;
+    };
+    out.clear();
+    std::string_view key;
+    if (!eat('{') || !plainString(key) || key != "symbols" || !eat(':') || !eat('{')) return false;
+    if (!eat('}')) {
+        do {
+            std::string_view name, v;
+            if (!plainString(name) || !eat(':') || !value(v)) return false;
+            out.push_back({std::string(name), v});
+        } while (eat(','));
+        if (!eat('}')) return false;
+    }
+    if (!eat('}')) return false;
+    skipSpace();
+    return i == text.size();
+}
+
+// A content file on its way into the library. A file of the usual shape is cut into its
+// symbols, and each symbol is parsed and converted on its own (when a folder loads, the symbols
+// of all its files are shared out among threads). A file of any other shape, or with a problem
+// in its JSON, is parsed as a whole, which also finds where the problem is. Converting touches
+// nothing but the file.
+struct FileJob {
+    struct Converted {
+        std::string name;
+        SymbolPtr def;
+        std::exception_ptr problem;
+    };
+    std::string file;  // as named in messages
+    fs::path baseDir;
+    std::string text;
+    std::vector<SymbolText> pieces;  // empty when the file is parsed as a whole
+    std::vector<Converted> symbols;  // in name order once finished
+    std::atomic<bool> badPiece{false};
+    std::exception_ptr error;  // the file as a whole is refused
+
+    FileJob(std::string f, fs::path base) : file(std::move(f)), baseDir(std::move(base)) {}
+
+    void read() {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = std::make_exception_ptr(ContentError(file, "", "cannot read the file"));
+            return;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+
+    void cut() {
+        if (error) return;
+        if (!splitSymbols(text, pieces)) {
+            pieces.clear();
+            return;
+        }
+        std::vector<std::string_view> names;
+        for (const SymbolText& p : pieces) names.push_back(p.name);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) pieces.clear();  // a name twice
+        symbols.resize(pieces.size());
+    }
+
+    void convertPiece(size_t k) {
+        if (badPiece) return;
+        json value;
+        DocumentBuilder builder(value);
+        try {
+            json::sax_parse(pieces[k].value, &builder);
+        } catch (...) {
+            badPiece = true;
+            return;
+        }
+        if (!builder.message.empty()) {
+            badPiece = true;
+            return;
+        }
+        symbols[k] = convertSymbol(pieces[k].name, value);
+    }
+
+    // After the pieces: the whole file when it could not go by pieces, and the name order.
+    void finish() {
+        if (!error && (pieces.empty() || badPiece)) {
+            symbols.clear();
+            convertWhole();
+        }
+        std::sort(symbols.begin(), symbols.end(),
+                  [](const Converted& a, const Converted& b) { return a.name < b.name; });
+        pieces.clear();
+        text = std::string();
+    }
+
+    void convertWhole() {
+        try {
+            json doc;
+            DocumentBuilder builder(doc, [this](const std::string& name, json& value) {
+                symbols.push_back(convertSymbol(name, value));
+                value = nullptr;  // done with it
+            });
+            try {
+                json::sax_parse(text, &builder);
+            } catch (const json::parse_error& e) {
+                size_t upTo = std::min(static_cast<size_t>(e.byte), text.size());
+                int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
+                std::string what = e.what();
+                if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
+                throw ContentError(file, "", "line " + std::to_string(line) + ": bad JSON: " + what);
+            }
+            if (!builder.message.empty()) throw ContentError(file, builder.symbolName, builder.message);
+            try {
+                if (!doc.is_object()) bad("the file must hold an object with \"symbols\"");
+                checkKeys(doc, {"symbols"}, "the file");
+                auto it = doc.find("symbols");
+                if (it == doc.end()) bad("no \"symbols\" object");
+                if (!it->is_object()) wrongType("symbols", "an object", *it);
+            } catch (Bad& b) {
+                throw ContentError(file, "", b.what);
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+
+    Converted convertSymbol(const std::string& name, const json& value) const {
+        Converted c{name, nullptr, nullptr};
+        try {
+            try {
+                if (name.empty()) bad("a symbol has an empty name");
+                c.def = std::make_shared<const SymbolDef>(symbol(name, value, file, baseDir));
+            } catch (Bad& b) {
+                throw ContentError(file, name, b.what);
+            }
+        } catch (...) {
+            c.problem = std::current_exception();
+        }
+        return c;
+    }
+
+    // Adds the symbols to the library's, or throws the first problem a one-by-one load meets: a
+    // symbol that an earlier file defined comes before a later problem of the same file. A file
+    // that is refused adds nothing.
+    void addTo(std::unordered_map<std::string, SymbolPtr>& library) {
+        if (error) std::rethrow_exception(error);
+        for (const Converted& c : symbols) {
+            if (auto old = library.find(c.name); old != library.end())
+                throw ContentError(file, c.name, "defined in two files: " + old->second->file + " and " + file);
+            if (c.problem) std::rethrow_exception(c.problem);
+        }
+        for (Converted& c : symbols) library[c.name] = std::move(c.def);
+    }
+
+    // Converts the file on this thread alone.
+    void convertHere() {
+        cut();
+        for (size_t k = 0; k < pieces.size(); ++k) convertPiece(k);
+        finish();
+    }
+};
+
+// Runs work(i) for every i in [0, n) on up to threads threads, this one included; rethrows
+// the first exception (by i) once all are done.
+template <class Work>
+void shareOut(size_t n, size_t threads, const Work& work) {
+    std::atomic<size_t> next{0};
+    std::vector<std::exception_ptr> errors(n);
+    auto run = [&] {
+        for (size_t i; (i = next++) < n;) {
+            try {
+                work(i);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        while (helpers.size() + 1 < std::min(n, threads)) helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // no more threads to be had: the ones started share the work
+    }
+    run();
+    for (std::thread& t : helpers) t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+}
 
 }  // namespace
 
@@ -409,55 +712,42 @@ void Library::loadDir(const std::string& dir) {
     if (ec) throw ContentError(dir, "", "cannot list the content folder: " + ec.message());
     std::sort(files.begin(), files.end());
     dir_ = dir;
-    for (const auto& f : files) loadFile(f.string());
+    // Every file is read and cut into its symbols, the symbols of all files are converted side
+    // by side (the largest first), then the files that could not go by pieces are converted as
+    // a whole, and the files are added in name order.
+    std::deque<FileJob> jobs;
+    for (const fs::path& f : files) jobs.emplace_back(f.string(), imageFolder(f.string(), dir_));
+    size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    shareOut(jobs.size(), threads, [&](size_t i) {
+        jobs[i].read();
+        jobs[i].cut();
+    });
+    std::vector<std::pair<FileJob*, size_t>> pieces;
+    for (FileJob& job : jobs)
+        for (size_t k = 0; k < job.pieces.size(); ++k) pieces.emplace_back(&job, k);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return a.first->pieces[a.second].value.size() > b.first->pieces[b.second].value.size();
+    });
+    shareOut(pieces.size(), threads, [&](size_t i) { pieces[i].first->convertPiece(pieces[i].second); });
+    for (FileJob& job : jobs) {
+        job.finish();
+        job.addTo(symbols_);
+    }
     validate();
 }
 
 void Library::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot read the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    loadText(ss.str(), path);
+    FileJob job(path, imageFolder(path, dir_));
+    job.read();
+    job.convertHere();
+    job.addTo(symbols_);
 }
 
 void Library::loadText(const std::string& text, const std::string& file) {
-    // Images are found next to the file; text given directly resolves them in the library folder.
-    fs::path baseDir = fs::path(file).parent_path();
-    if (!fs::exists(fs::path(file)) || baseDir.empty()) baseDir = dir_.empty() ? fs::path(".") : fs::path(dir_);
-
-    DuplicateKeys dups;
-    json doc;
-    try {
-        doc = json::parse(text, std::ref(dups));
-    } catch (const json::parse_error& e) {
-        size_t upTo = std::min(static_cast<size_t>(e.byte), text.size());
-        int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
-        std::string what = e.what();
-        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
-        throw ContentError(file, "", "line " + std::to_string(line) + ": bad JSON: " + what);
-    }
-    if (!dups.message.empty()) throw ContentError(file, dups.symbolName, dups.message);
-
-    std::string current;
-    std::unordered_map<std::string, SymbolPtr> parsed;
-    try {
-        if (!doc.is_object()) bad("the file must hold an object with \"symbols\"");
-        checkKeys(doc, {"symbols"}, "the file");
-        auto it = doc.find("symbols");
-        if (it == doc.end()) bad("no \"symbols\" object");
-        if (!it->is_object()) wrongType("symbols", "an object", *it);
-        for (auto s = it->begin(); s != it->end(); ++s) {
-            current = s.key();
-            if (current.empty()) bad("a symbol has an empty name");
-            if (auto old = symbols_.find(current); old != symbols_.end())
-                bad("defined in two files: " + old->second->file + " and " + file);
-            parsed[current] = std::make_shared<const SymbolDef>(symbol(current, s.value(), file, baseDir));
-        }
-    } catch (Bad& b) {
-        throw ContentError(file, current, b.what);
-    }
-    for (auto& [n, s] : parsed) symbols_[n] = std::move(s);
+    FileJob job(file, imageFolder(file, dir_));
+    job.text = text;
+    job.convertHere();
+    job.addTo(symbols_);
 }
 
 void Library::validate() const {

@@ -129,6 +129,7 @@ struct NodeInfo {
     std::weak_ptr<const DisplayObject> self;
     bool valid = false;
     uint64_t rev = 0, own = 0;  // own artwork hash, for the revision it was taken at
+    Rect ownBounds;             // and the bounds of that artwork
     uint64_t content = 0;       // own artwork, mask and children, not its own placement
     uint64_t sig = 0;           // content plus placement, alpha, visibility and filters
     int stable = 0;
@@ -161,6 +162,7 @@ struct Renderer::Impl {
     double baseX = 1, baseY = 1;  // output pixels per stage unit
     Stage* stage = nullptr;
     int layerDepth = 0;  // > 0 while painting into a layer
+    SDL_Rect targetRect{0, 0, 0, 0};  // the output, or the layer being painted, in its pixels
     std::vector<SDL_Rect> clips;
     RenderStats stats;
 
@@ -390,7 +392,11 @@ struct Renderer::Impl {
         uint64_t c = 0x5151;
         int leaves = 0;
         if (auto* s = dynamic_cast<const Shape*>(o)) {
-            if (ni.rev != s->revision() || ni.own == 0) ni.own = hashDrawing(s->drawing), ni.rev = s->revision();
+            if (ni.rev != s->revision() || ni.own == 0) {
+                ni.own = hashDrawing(s->drawing);
+                ni.ownBounds = raster::drawingBounds(s->drawing);
+                ni.rev = s->revision();
+            }
             c = mix(c, ni.own);
             leaves = s->drawing.prims.empty() ? 0 : 1;
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
@@ -447,6 +453,17 @@ struct Renderer::Impl {
         if (clips.empty()) SDL_RenderSetClipRect(r, nullptr);
         else SDL_RenderSetClipRect(r, &clips.back());
     }
+    // False when a local rectangle placed by m lies wholly outside the part of the target that
+    // can be drawn on: what is off stage, or clipped away, is neither rasterised nor copied.
+    bool onView(const Rect& local, const Matrix& m) const {
+        if (local.empty()) return false;
+        constexpr double kMargin = 2;  // anti-aliased edges and the rasteriser's border
+        Rect px = mapRect(m, local);
+        const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
+        return px.right() > v.x - kMargin && px.x < v.x + v.w + kMargin && px.bottom() > v.y - kMargin &&
+               px.y < v.y + v.h + kMargin;
+    }
+
     // Returns false when nothing is left to draw.
     bool pushClip(const Rect& px) {
         double x0 = std::floor(px.x + 0.5), y0 = std::floor(px.y + 0.5);
@@ -486,6 +503,8 @@ struct Renderer::Impl {
         SDL_Texture* previous = SDL_GetRenderTarget(r);
         std::vector<SDL_Rect> savedClips;
         savedClips.swap(clips);
+        SDL_Rect savedTarget = targetRect;
+        targetRect = {0, 0, w, h};
         SDL_SetRenderTarget(r, target);
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -500,6 +519,7 @@ struct Renderer::Impl {
         SDL_SetRenderTarget(r, previous);
         SDL_DestroyTexture(target);
         clips.swap(savedClips);
+        targetRect = savedTarget;
         applyClip();
         // Blending into a transparent target leaves premultiplied colour: undo it. SDL's blend
         // arithmetic loses a little alpha at every blend (254, 253...) where a cover is whole;
@@ -617,6 +637,7 @@ struct Renderer::Impl {
                 Rect b = paintBounds(o);
                 double gm = glowMargin(g);
                 b = {b.x - gm, b.y - gm, b.w + 2 * gm, b.h + 2 * gm};
+                if (!onView(b, m)) continue;
                 std::vector<uint32_t> px;
                 Tex shape = paintLayer(b, kx, ky, false, [&](const Matrix& base) { drawContent(o, base, 1); }, &px);
                 Tex made;
@@ -650,12 +671,12 @@ struct Renderer::Impl {
             return;
         }
         if (auto* s = dynamic_cast<const Shape*>(o)) {
-            if (!s->drawing.prims.empty()) {
+            NodeInfo* ni = &nodes[o];
+            if (ni->seen != frame) ni = &scan(o);
+            if (!s->drawing.prims.empty() && onView(ni->ownBounds, m)) {
                 int kx, ky;
                 scaleSteps(m, kx, ky);
-                NodeInfo& ni = nodes[o];
-                if (ni.seen != frame) scan(o);
-                uint64_t hash = nodes[o].own;
+                uint64_t hash = ni->own;
                 Tex* rotated = (m.b != 0 || m.c != 0) && !hasTextOrImage(s->drawing)
                                    ? rotatedTex(s->drawing, hash, m)
                                    : nullptr;
@@ -663,7 +684,7 @@ struct Renderer::Impl {
                 else blit(*drawingTex(s->drawing, hash, kx, ky), m, alpha);
             }
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
-            if (!t->text().empty()) {
+            if (!t->text().empty() && onView({0, 0, t->spec().w, t->spec().h}, m)) {
                 int kx, ky;
                 scaleSteps(m, kx, ky);
                 blit(*textTex(t->spec(), hashText(t->spec()), kx, ky), m, alpha);
@@ -745,6 +766,7 @@ struct Renderer::Impl {
             baseX = outW / Stage::kWidth, baseY = outH / Stage::kHeight;
         }
         clips.clear();
+        targetRect = {0, 0, outW, outH};
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);

@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <limits>
+#include <new>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace display::raster {
 
@@ -33,19 +39,46 @@ struct Paint {
     // Canvas space to the primitive's own (rotated canvases): x' = ia*x + ic*y, y' = ib*x + id*y
     double ia = 1, ib = 0, ic = 0, id = 1;
 
-    RGBA at(double px, double py) const {
-        if (kind == Fill::Kind::Solid) return c1;
-        double lx = ia * px + ic * py, ly = ib * px + id * py;
-        double t;
-        if (kind == Fill::Kind::Linear) {
-            t = (lx * dx + ly * dy - t0) / span;
-        } else {
-            double u = (lx - cx) / rx, v = (ly - cy) / ry;
-            t = std::sqrt(u * u + v * v);
+    // The paint along pixel row y of a canvas. The gradient parameter is linear in x there: t
+    // itself for linear gradients, the point (u, v) in units of the radii for radial ones.
+    struct Row {
+        Fill::Kind kind;
+        RGBA c1, c2;
+        double a0, da, b0, db;  // t (or u) = a0 + x * da, v = b0 + x * db
+
+        RGBA at(int x) const {
+            if (kind == Fill::Kind::Solid) return c1;
+            double t = a0 + x * da;
+            if (kind == Fill::Kind::Radial) {
+                double v = b0 + x * db;
+                t = std::sqrt(t * t + v * v);
+            }
+            float f = static_cast<float>(std::clamp(t, 0.0, 1.0));
+            return {c1.r + (c2.r - c1.r) * f, c1.g + (c2.g - c1.g) * f, c1.b + (c2.b - c1.b) * f,
+                    c1.a + (c2.a - c1.a) * f};
         }
-        float f = static_cast<float>(std::clamp(t, 0.0, 1.0));
-        return {c1.r + (c2.r - c1.r) * f, c1.g + (c2.g - c1.g) * f, c1.b + (c2.b - c1.b) * f,
-                c1.a + (c2.a - c1.a) * f};
+    };
+
+    // Pixel centres: local x = (x + 0.5) / sx + ox, local y = (y + 0.5) / sy + oy. A row along
+    // which a gradient does not change (a vertical one) is painted as one colour, the one at x0.
+    Row row(int y, int x0, int x1, double sx, double ox, double sy, double oy) const {
+        Row r{kind, c1, c2, 0, 0, 0, 0};
+        if (kind == Fill::Kind::Solid) return r;
+        double px = 0.5 / sx + ox, py = (y + 0.5) / sy + oy, step = 1 / sx;
+        double lx = ia * px + ic * py, ly = ib * px + id * py;  // at x = 0
+        double sxStep = ia * step, syStep = ib * step;           // per pixel
+        if (kind == Fill::Kind::Linear) {
+            r.a0 = (lx * dx + ly * dy - t0) / span;
+            r.da = (sxStep * dx + syStep * dy) / span;
+            if (std::abs(r.da) * (x1 - x0) < 1e-12) {
+                r.c1 = r.at(x0);
+                r.kind = Fill::Kind::Solid;
+            }
+        } else {
+            r.a0 = (lx - cx) / rx, r.da = sxStep / rx;
+            r.b0 = (ly - cy) / ry, r.db = syStep / ry;
+        }
+        return r;
     }
 };
 
@@ -85,6 +118,10 @@ Paint solid(Color c) {
 inline void blendPixel(float* d, const RGBA& c, float cover) {
     float a = c.a * cover;
     if (a <= 0) return;
+    if (a >= 1) {  // covers what was there
+        d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 1;
+        return;
+    }
     float k = 1 - a;
     d[0] = c.r * a + d[0] * k;
     d[1] = c.g * a + d[1] * k;
@@ -92,15 +129,52 @@ inline void blendPixel(float* d, const RGBA& c, float cover) {
     d[3] = a + d[3] * k;
 }
 
+// Runs paint(rowBegin, rowEnd) over the rows of a canvas: a large one in bands side by side
+// (painting never reads outside its rows, so a pixel comes out the same either way).
+template <class Fn>
+void byBands(const Canvas& cv, const Fn& paint) {
+    constexpr size_t kBandPixels = size_t{1} << 16;  // a smaller band is not worth a thread
+    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t pixels = static_cast<size_t>(cv.w) * cv.h;
+    int bands = static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, std::min(cores, 8u)));
+    auto rows = [&](int k) { return static_cast<int>(static_cast<long>(cv.h) * k / bands); };
+    std::vector<std::exception_ptr> errors(bands);
+    auto band = [&](int k) {
+        try {
+            paint(rows(k), rows(k + 1));
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    int k = 1;
+    try {
+        for (; k < bands; ++k) helpers.emplace_back(band, k);
+    } catch (const std::system_error&) {
+        // no more threads: the bands left are painted here
+    }
+    for (int rest = k; rest < bands; ++rest) band(rest);
+    band(0);
+    for (std::thread& t : helpers) t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+}
+
 struct Edge {
     double x0, y0, x1, y1;  // y0 < y1
     int dir;
 };
 
-// Anti-aliased non-zero fill of contours given in canvas pixels: exact coverage across each
-// sub-scanline, kSubScanlines of them per pixel row.
-void fillContours(Canvas& cv, const std::vector<Contour>& contours, const Paint& paint, float alpha = 1) {
+// Contours given in canvas pixels, ready to fill: their edges sorted by their tops, and the
+// pixels they may touch.
+struct EdgeList {
     std::vector<Edge> edges;
+    int y0 = 0, y1 = 0, xa = 0, xb = 0;
+};
+
+EdgeList edgesOf(const Canvas& cv, const std::vector<Contour>& contours) {
+    EdgeList out;
+    std::vector<Edge>& edges = out.edges;
     double minY = 1e300, maxY = -1e300, minX = 1e300, maxX = -1e300;
     for (const Contour& c : contours) {
         size_t n = c.size();
@@ -115,13 +189,27 @@ void fillContours(Canvas& cv, const std::vector<Contour>& contours, const Paint&
             maxY = std::max(maxY, std::max(a.y, b.y));
         }
     }
-    if (edges.empty()) return;
-    int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    int y1 = std::min(cv.h, static_cast<int>(std::ceil(maxY)));
-    int xa = std::max(0, static_cast<int>(std::floor(minX)));
-    int xb = std::min(cv.w, static_cast<int>(std::ceil(maxX)) + 1);
-    if (y0 >= y1 || xa >= xb) return;
+    if (edges.empty()) return out;
+    out.y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    out.y1 = std::min(cv.h, static_cast<int>(std::ceil(maxY)));
+    out.xa = std::max(0, static_cast<int>(std::floor(minX)));
+    out.xb = std::min(cv.w, static_cast<int>(std::ceil(maxX)) + 1);
+    if (out.y0 >= out.y1 || out.xa >= out.xb) {
+        edges.clear();
+        return out;
+    }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    return out;
+}
+
+// Anti-aliased non-zero fill of the rows [rowBegin, rowEnd) of a shape: exact coverage across
+// each sub-scanline, kSubScanlines of them per pixel row. A pixel comes out the same whichever
+// rows are filled in one call.
+void fillRows(Canvas& cv, const EdgeList& shape, const Paint& paint, int rowBegin, int rowEnd) {
+    const std::vector<Edge>& edges = shape.edges;
+    int y0 = std::max(shape.y0, rowBegin), y1 = std::min(shape.y1, rowEnd);
+    int xa = shape.xa, xb = shape.xb;
+    if (edges.empty() || y0 >= y1) return;
 
     std::vector<float> acc(cv.w + 2, 0.f), diff(cv.w + 2, 0.f);
     std::vector<const Edge*> active;
@@ -142,7 +230,6 @@ void fillContours(Canvas& cv, const std::vector<Contour>& contours, const Paint&
         diff[ib] -= wgt;
         acc[ib] += static_cast<float>(b - ib) * wgt;
     };
-    bool constantPaint = paint.kind == Fill::Kind::Solid;
     for (int y = y0; y < y1; ++y) {
         while (next < edges.size() && edges[next].y0 < y + 1) active.push_back(&edges[next++]);
         active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->y1 <= y; }),
@@ -170,19 +257,28 @@ void fillContours(Canvas& cv, const std::vector<Contour>& contours, const Paint&
         if (!any) continue;
         float run = 0;
         float* row = &cv.px[static_cast<size_t>(y) * cv.w * 4];
-        double ly = (y + 0.5) / cv.sy + cv.oy;
-        RGBA c = paint.c1;
-        for (int x = xa; x <= xb && x < cv.w; ++x) {
-            run += diff[x];
-            float cover = std::min(1.f, acc[x] + run);
-            acc[x] = 0;
-            diff[x] = 0;
-            if (cover <= 1e-4f) continue;
-            if (!constantPaint) c = paint.at((x + 0.5) / cv.sx + cv.ox, ly);
-            blendPixel(row + x * 4, c, cover * alpha);
+        int xe = std::min(xb + 1, cv.w);
+        const Paint::Row rowPaint = paint.row(y, xa, xe, cv.sx, cv.ox, cv.sy, cv.oy);
+        if (rowPaint.kind == Fill::Kind::Solid) {
+            for (int x = xa; x < xe; ++x) {
+                run += diff[x];
+                float cover = std::min(1.f, acc[x] + run);
+                if (cover > 1e-4f) blendPixel(row + x * 4, rowPaint.c1, cover);
+            }
+        } else {
+            for (int x = xa; x < xe; ++x) {
+                run += diff[x];
+                float cover = std::min(1.f, acc[x] + run);
+                if (cover > 1e-4f) blendPixel(row + x * 4, rowPaint.at(x), cover);
+            }
         }
-        if (xb + 1 < static_cast<int>(diff.size())) diff[xb + 1] = 0, acc[xb + 1] = 0;
+        std::fill(acc.begin() + xa, acc.begin() + xb + 2, 0.f);
+        std::fill(diff.begin() + xa, diff.begin() + xb + 2, 0.f);
     }
+}
+
+void fillContours(Canvas& cv, const std::vector<Contour>& contours, const Paint& paint) {
+    fillRows(cv, edgesOf(cv, contours), paint, 0, cv.h);
 }
 
 double signedArea(const Contour& c) {
@@ -289,14 +385,15 @@ std::vector<Contour> strokeContours(const Contour& pts, bool closed, double hw) 
 }
 
 // Composites a straight-alpha ARGB image into the pixel rectangle (dx, dy, dw, dh), sampled
-// bilinearly, clipped to clip (canvas pixels).
+// bilinearly, clipped to clip (canvas pixels) and to the rows [rowBegin, rowEnd).
 void compositeImage(Canvas& cv, const uint32_t* src, int sw, int sh, int pitchWords, double dx, double dy,
-                    double dw, double dh, float alphaMul, const Rect& clip, const RGBA* tint = nullptr) {
+                    double dw, double dh, float alphaMul, const Rect& clip, const RGBA* tint = nullptr,
+                    int rowBegin = 0, int rowEnd = std::numeric_limits<int>::max()) {
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     int x0 = std::max({0, static_cast<int>(std::floor(dx)), static_cast<int>(std::floor(clip.x))});
-    int y0 = std::max({0, static_cast<int>(std::floor(dy)), static_cast<int>(std::floor(clip.y))});
+    int y0 = std::max({rowBegin, static_cast<int>(std::floor(dy)), static_cast<int>(std::floor(clip.y))});
     int x1 = std::min({cv.w, static_cast<int>(std::ceil(dx + dw)), static_cast<int>(std::ceil(clip.right()))});
-    int y1 = std::min({cv.h, static_cast<int>(std::ceil(dy + dh)), static_cast<int>(std::ceil(clip.bottom()))});
+    int y1 = std::min({cv.h, rowEnd, static_cast<int>(std::ceil(dy + dh)), static_cast<int>(std::ceil(clip.bottom()))});
     auto fetch = [&](int x, int y, float out[4]) {
         x = std::clamp(x, 0, sw - 1);
         y = std::clamp(y, 0, sh - 1);
@@ -339,14 +436,21 @@ void compositeImage(Canvas& cv, const uint32_t* src, int sw, int sh, int pitchWo
     }
 }
 
-void compositeSurface(Canvas& cv, SDL_Surface* s, double dx, double dy, double dw, double dh, float alphaMul,
-                      const Rect& clip, const RGBA* tint = nullptr) {
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
-    SDL_LockSurface(s);
-    compositeImage(cv, static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, dx, dy, dw, dh, alphaMul,
-                   clip, tint);
-    SDL_UnlockSurface(s);
-}
+// An ARGB8888 surface to composite into a canvas, and where (canvas pixels).
+struct Placed {
+    SDL_Surface* s = nullptr;
+    double dx = 0, dy = 0, dw = 0, dh = 0;
+    float alpha = 1;
+    Rect clip;
+    bool tinted = false;
+    RGBA tint{};
+
+    // The caller holds the surface locked.
+    void composite(Canvas& cv, int rowBegin, int rowEnd) const {
+        compositeImage(cv, static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, dx, dy, dw, dh, alpha,
+                       clip, tinted ? &tint : nullptr, rowBegin, rowEnd);
+    }
+};
 
 std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text, int maxW) {
     std::vector<std::string> lines;
@@ -407,25 +511,32 @@ TTF_Font* FontCache::get(int pixelSize, bool bold) {
 }
 
 Canvas::Canvas(int width, int height, double originX, double originY, double scaleX, double scaleY)
-    : w(width), h(height), ox(originX), oy(originY), sx(scaleX), sy(scaleY),
-      px(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0.f) {}
+    : w(width), h(height), ox(originX), oy(originY), sx(scaleX), sy(scaleY) {
+    size_t floats = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+    px.reset(static_cast<float*>(std::calloc(std::max<size_t>(floats, 1), sizeof(float))));
+    if (!px) throw std::bad_alloc();
+}
 
 std::vector<uint32_t> Canvas::argb(bool* opaque) const {
     std::vector<uint32_t> out(static_cast<size_t>(w) * h);
-    bool all = true;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float* p = &px[i * 4];
-        float a = std::clamp(p[3], 0.f, 1.f);
-        uint32_t A = static_cast<uint32_t>(a * 255 + 0.5f);
-        if (A < 255) all = false;
-        if (A == 0) {
-            out[i] = 0;
-            continue;
+    std::vector<uint32_t> least(h, 255);  // the lowest alpha of each row
+    byBands(*this, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            for (size_t i = static_cast<size_t>(y) * w, end = i + w; i < end; ++i) {
+                const float* p = &px[i * 4];
+                float a = std::clamp(p[3], 0.f, 1.f);
+                auto A = static_cast<uint32_t>(a * 255 + 0.5f);
+                least[y] = std::min(least[y], A);
+                if (A == 0) {
+                    out[i] = 0;
+                    continue;
+                }
+                auto ch = [&](float v) { return static_cast<uint32_t>(std::clamp(v / a, 0.f, 1.f) * 255 + 0.5f); };
+                out[i] = (A << 24) | (ch(p[0]) << 16) | (ch(p[1]) << 8) | ch(p[2]);
+            }
         }
-        auto ch = [&](float v) { return static_cast<uint32_t>(std::clamp(v / a, 0.f, 1.f) * 255 + 0.5f); };
-        out[i] = (A << 24) | (ch(p[0]) << 16) | (ch(p[1]) << 8) | ch(p[2]);
-    }
-    if (opaque) *opaque = all && !out.empty();
+    });
+    if (opaque) *opaque = !out.empty() && *std::min_element(least.begin(), least.end()) == 255;
     return out;
 }
 
@@ -450,12 +561,28 @@ Rect drawingBounds(const Drawing& d) {
     return r;
 }
 
-void paintText(Canvas& cv, const Env& env, const std::string& text, const Rect& box, double size, bool bold,
-               Color color, Align align) {
-    if (text.empty() || !env.fonts) return;
+namespace {
+
+// The lines of a text block rendered by SDL_ttf, placed in the canvas: the surfaces are owned.
+class TextLines {
+public:
+    TextLines() = default;
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+    TextLines(TextLines&& o) noexcept : lines(std::move(o.lines)) { o.lines.clear(); }
+    ~TextLines() {
+        for (Placed& l : lines) SDL_FreeSurface(l.s);
+    }
+    std::vector<Placed> lines;
+};
+
+TextLines layoutText(const Canvas& cv, const Env& env, const std::string& text, const Rect& box, double size,
+                     bool bold, Color color, Align align) {
+    TextLines out;
+    if (text.empty() || !env.fonts) return out;
     int px = std::max(1, static_cast<int>(std::lround(size * cv.sy)));
     TTF_Font* font = env.fonts->get(px, bold);
-    if (!font) return;
+    if (!font) return out;
     double stretch = cv.sx / cv.sy;  // the stage may be stretched unevenly
     int wrapW = static_cast<int>((box.w - 2 * kTextGutter) * cv.sy);
     auto lines = wrapLines(font, text, std::max(wrapW, 1));
@@ -466,22 +593,46 @@ void paintText(Canvas& cv, const Env& env, const std::string& text, const Rect& 
     for (const std::string& line : lines) {
         if (!line.empty()) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(s);
+                s = conv;
+            }
             if (s) {
-                SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                                        ? s
-                                        : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                double w = conv->w * stretch;
+                double w = s->w * stretch;
                 double x;
                 if (align == Align::Left) x = cv.toX(box.x + kTextGutter);
                 else if (align == Align::Right) x = cv.toX(box.right() - kTextGutter) - w;
                 else x = cv.toX(box.x + box.w / 2) - w / 2;
                 x = std::round(x);
-                compositeSurface(cv, conv, x, std::round(y), w, conv->h, tint.a, clip, &tint);
-                if (conv != s) SDL_FreeSurface(conv);
-                SDL_FreeSurface(s);
+                out.lines.push_back({s, x, std::round(y), w, static_cast<double>(s->h), tint.a, clip, true, tint});
             }
         }
         y += skip;
+    }
+    return out;
+}
+
+// Holds a surface locked while its pixels are read.
+class Locked {
+public:
+    explicit Locked(SDL_Surface* s) : s_(s) { SDL_LockSurface(s_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    ~Locked() { SDL_UnlockSurface(s_); }
+
+private:
+    SDL_Surface* s_;
+};
+
+}  // namespace
+
+void paintText(Canvas& cv, const Env& env, const std::string& text, const Rect& box, double size, bool bold,
+               Color color, Align align) {
+    TextLines t = layoutText(cv, env, text, box, size, bold, color, align);
+    for (const Placed& line : t.lines) {
+        Locked lock(line.s);
+        line.composite(cv, 0, cv.h);
     }
 }
 
@@ -536,29 +687,52 @@ Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int max
         return c;
     };
     Rect whole{0, 0, static_cast<double>(cv.w), static_cast<double>(cv.h)};
+
+    // First what each primitive paints, in order: shapes to fill and images to composite (text
+    // rendered here, as SDL_ttf is not to be used from several threads); then the painting, a
+    // large canvas in bands of rows side by side.
+    struct Step {
+        EdgeList shape;
+        Paint paint;
+        Placed image;  // instead of the shape when set
+    };
+    std::vector<Step> steps;
+    std::vector<TextLines> texts;
     for (const Primitive& p : d.prims) {
         if (p.kind == Primitive::Kind::Text) {
-            paintText(cv, env, p.text, {p.x, p.y, p.w, p.h}, p.fontSize, p.bold, p.textColor, p.align);
+            texts.push_back(
+                layoutText(cv, env, p.text, {p.x, p.y, p.w, p.h}, p.fontSize, p.bold, p.textColor, p.align));
+            for (const Placed& line : texts.back().lines) steps.push_back({{}, {}, line});
             continue;
         }
         if (p.kind == Primitive::Kind::Image) {
             SDL_Surface* s = env.image ? env.image(p.image) : nullptr;
-            if (s)
-                compositeSurface(cv, s, std::round(cv.toX(p.x)), std::round(cv.toY(p.y)), std::round(p.w * sx),
-                                 std::round(p.h * sy), 1.f, whole);
+            if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888)
+                steps.push_back({{}, {}, {s, std::round(cv.toX(p.x)), std::round(cv.toY(p.y)), std::round(p.w * sx),
+                                          std::round(p.h * sy), 1.f, whole}});
             continue;
         }
         Contour local = outline(p, pxScale);
         if (local.empty()) continue;
         Contour pix = toPx(local);
         if (p.kind != Primitive::Kind::Line && p.fill.kind != Fill::Kind::None)
-            fillContours(cv, {pix}, makePaint(p.fill, primBox(p)));
+            steps.push_back({edgesOf(cv, {pix}), makePaint(p.fill, primBox(p)), {}});
         if (p.stroke.width > 0) {
             // Strokes are built in pixels so that uneven scales keep an even line.
             double hw = p.stroke.width / 2 * std::sqrt(sx * sy);
-            fillContours(cv, strokeContours(pix, p.kind != Primitive::Kind::Line, hw), solid(p.stroke.color));
+            auto stroke = strokeContours(pix, p.kind != Primitive::Kind::Line, hw);
+            steps.push_back({edgesOf(cv, stroke), solid(p.stroke.color), {}});
         }
     }
+    std::vector<std::unique_ptr<Locked>> locks;
+    for (const Step& st : steps)
+        if (st.image.s) locks.push_back(std::make_unique<Locked>(st.image.s));
+    byBands(cv, [&](int rowBegin, int rowEnd) {
+        for (const Step& st : steps) {
+            if (st.image.s) st.image.composite(cv, rowBegin, rowEnd);
+            else fillRows(cv, st.shape, st.paint, rowBegin, rowEnd);
+        }
+    });
     return cv;
 }
 

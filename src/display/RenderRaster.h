@@ -2,8 +2,10 @@
 // Software rasteriser used by the renderer: drawings, text and glows are painted once into a
 // premultiplied float canvas (anti-aliased scanline fill), then turned into a texture.
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +33,15 @@ private:
 };
 
 // A pixel grid over a local rectangle: pixel = (local - origin) * scale. Pixels are
-// premultiplied r, g, b, a in 0..1.
+// premultiplied r, g, b, a in 0..1, w * h * 4 floats.
 struct Canvas {
+    struct Free {
+        void operator()(float* p) const { std::free(p); }
+    };
     int w = 0, h = 0;
     double ox = 0, oy = 0, sx = 1, sy = 1;
-    std::vector<float> px;
+    // From calloc: a large canvas gets its zeroed pages as it is painted, not in a pass before.
+    std::unique_ptr<float[], Free> px;
 
     Canvas() = default;
     Canvas(int width, int height, double originX, double originY, double scaleX, double scaleY);

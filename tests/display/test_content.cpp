@@ -1,7 +1,11 @@
 // The content loader: what a good file turns into, and the messages bad content gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Content.h"
@@ -237,6 +241,68 @@ TEST_F(ContentTest, ReferencesAcrossFilesResolveAndDuplicatesAcrossFilesAreRefus
         EXPECT_NE(msg.find("two files"), std::string::npos) << msg;
     }
     EXPECT_FALSE(lib.find("Other"));  // the refused file left nothing behind
+}
+
+// A folder is read side by side but must report what loading its files one by one in name
+// order reports first.
+TEST_F(ContentTest, LoadDirReportsTheFirstProblemInFileNameOrder) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* title;
+        Files files;
+        std::string expected;  // in the message
+    };
+    const std::string lamp = R"({"symbols": {"Lamp": {}}})";
+    const std::vector<Case> cases = {
+        {"a symbol of an earlier file before a later problem",
+         {{"c.json", "{\"symbols\": {"}, {"a.json", lamp},
+          {"b.json", R"({"symbols": {"Aaa": {"frames": 1}, "Lamp": {}, "Zed": {"frame": 2}}})"}},
+         "b.json: symbol 'Lamp': defined in two files"},
+        {"a problem before a symbol of an earlier file",
+         {{"a.json", lamp}, {"b.json", R"({"symbols": {"Bad": {"frames": "x"}, "Lamp": {}}})"}},
+         "b.json: symbol 'Bad': 'frames'"},
+        {"bad JSON inside a symbol",
+         {{"a.json", lamp}, {"b.json", "{\"symbols\": {\n\"B\": {},\n\"C\": {\"frames\": 2,,}}}"}},
+         "b.json: line 3: bad JSON"},
+        {"a label twice", {{"b.json", R"({"symbols": {"L": {"frames": 2, "labels": {"a": 1, "a": 2}}}})"}},
+         "b.json: symbol 'L': label 'a' used twice"},
+        {"a symbol twice in a file", {{"b.json", R"({"symbols": {"L": {}, "M": {}, "L": {}}})"}},
+         "b.json: symbol 'L': symbol defined twice"},
+        {"an unknown key at the top", {{"b.json", R"({"symbols": {"L": {}}, "extra": 1})"}},
+         "unknown key 'extra' in the file"},
+    };
+    namespace fs = std::filesystem;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.title);
+        fs::path dir = fs::path(::testing::TempDir()) / ("content_order_" + std::to_string(n));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<std::string> names;
+        for (const auto& [name, text] : c.files) {
+            std::ofstream(dir / name) << text;
+            names.push_back((dir / name).string());
+        }
+        std::sort(names.begin(), names.end());
+        std::string oneByOne;
+        try {
+            Library lib;
+            for (const std::string& f : names) lib.loadFile(f);
+        } catch (const ContentError& e) {
+            oneByOne = e.what();
+        }
+        EXPECT_NE(oneByOne.find(c.expected), std::string::npos) << oneByOne;
+        for (int run = 0; run < 3; ++run) {
+            Library lib;
+            try {
+                lib.loadDir(dir.string());
+                ADD_FAILURE() << "accepted";
+            } catch (const ContentError& e) {
+                EXPECT_EQ(std::string(e.what()), oneByOne);
+            }
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST_F(ContentTest, MissingFileAndFolderAreErrors) {
