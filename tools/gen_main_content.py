@@ -1024,7 +1024,7 @@ for _i, (_k, _line) in enumerate(HOWTO):
     _y = 118 + _i * 46
     INSTR_ART += howto_glyph(_k, 150, _y)
     INSTR_ART.append(T(_line, 180, _y - 2 - 0.58 * 19, 500, 30, 19, INK, False, "left"))
-INSTR_ART.append(TC("You have 8 minutes a level: the faster, the higher your score.", 400, 346, 600, 16, WOOD_D))
+INSTR_ART.append(TC("The clock counts down 8 minutes and starts over; each second adds 7 to your score.", 400, 346, 600, 16, WOOD_D))
 
 MAIN.add("UI_PrivacyLink", [art([
     R(0, 0, 190, 44, "#ffffff1a", "#f4e2b0a0", 1.5, 12),
