@@ -9,8 +9,8 @@ using namespace globe;
 
 namespace {
 
-const RecordSpec& spec() {
-    static const RecordSpec s{
+const RecordLayout& layout() {
+    static const RecordLayout s{
         "level4shared",
         {},
         {
@@ -127,10 +127,10 @@ int* Globe4::counter(const std::string& name) {
     return nullptr;
 }
 
-void Globe4::UpdateFun() { update(ref(), spec()); }
+void Globe4::UpdateFun() { update(ref(), layout()); }
 
 void Globe4::SAVEFUN() {
-    LEVELS4_SO = openStore(spec());
+    LEVELS4_SO = openStore(layout());
     if (!LEVELS4_SO) return;
     nlohmann::json out = nlohmann::json::object();
     writeCommon(ref(), out);
@@ -141,10 +141,10 @@ void Globe4::SAVEFUN() {
 }
 
 void Globe4::LOADFUN() {
-    LEVELS4_SO = openStore(spec());
+    LEVELS4_SO = openStore(layout());
     if (!LEVELS4_SO || LEVELS4_SO->size() == 0) return;
     const platform::Store& s = *LEVELS4_SO;
-    readCommon(ref(), spec(), s);
+    readCommon(ref(), layout(), s);
     storevalues::readIndexedList(s, "LightArr", LightArr.size(), 0, 1, LightArr);
     for (const auto& name : counterNames()) {
         // Held and placed counts run from 0 to 3, the piece marks are 0 or 1.
@@ -154,13 +154,13 @@ void Globe4::LOADFUN() {
 }
 
 void Globe4::CLEARFUN() {
-    LEVELS4_SO = openStore(spec());
+    LEVELS4_SO = openStore(layout());
     if (LEVELS4_SO) LEVELS4_SO->clear();
 }
 
 namespace {
 void resetFields() {
-    resetCommon(Globe4::ref(), spec());
+    resetCommon(Globe4::ref(), layout());
     Globe4::MHitArr = {0};
     Globe4::MHitObjArr = {0};
     Globe4::LightArr = {0, 0, 0};

@@ -7,8 +7,8 @@ using namespace globe;
 
 namespace {
 
-const RecordSpec& spec() {
-    static const RecordSpec s{
+const RecordLayout& layout() {
+    static const RecordLayout s{
         "level5shared",
         {2, 7, 14},
         {
@@ -59,10 +59,10 @@ const GlobeRef& Globe5::ref() {
     return r;
 }
 
-void Globe5::UpdateFun() { update(ref(), spec()); }
+void Globe5::UpdateFun() { update(ref(), layout()); }
 
 void Globe5::SAVEFUN() {
-    LEVELS5_SO = openStore(spec());
+    LEVELS5_SO = openStore(layout());
     if (!LEVELS5_SO) return;
     nlohmann::json out = nlohmann::json::object();
     writeCommon(ref(), out);
@@ -71,18 +71,18 @@ void Globe5::SAVEFUN() {
 }
 
 void Globe5::LOADFUN() {
-    LEVELS5_SO = openStore(spec());
+    LEVELS5_SO = openStore(layout());
     if (!LEVELS5_SO || LEVELS5_SO->size() == 0) return;
-    readCommon(ref(), spec(), *LEVELS5_SO);
+    readCommon(ref(), layout(), *LEVELS5_SO);
 }
 
 void Globe5::CLEARFUN() {
-    LEVELS5_SO = openStore(spec());
+    LEVELS5_SO = openStore(layout());
     if (LEVELS5_SO) LEVELS5_SO->clear();
 }
 
 void Globe5::reset_fun() {
-    resetCommon(ref(), spec());
+    resetCommon(ref(), layout());
 }
 
 void Globe5::resetStatics() {

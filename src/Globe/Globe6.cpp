@@ -7,8 +7,8 @@ using namespace globe;
 
 namespace {
 
-const RecordSpec& spec() {
-    static const RecordSpec s{
+const RecordLayout& layout() {
+    static const RecordLayout s{
         "level6shared",
         {8, 14, 25},
         {
@@ -64,10 +64,10 @@ const GlobeRef& Globe6::ref() {
     return r;
 }
 
-void Globe6::UpdateFun() { update(ref(), spec()); }
+void Globe6::UpdateFun() { update(ref(), layout()); }
 
 void Globe6::SAVEFUN() {
-    LEVELS6_SO = openStore(spec());
+    LEVELS6_SO = openStore(layout());
     if (!LEVELS6_SO) return;
     nlohmann::json out = nlohmann::json::object();
     writeCommon(ref(), out);
@@ -76,18 +76,18 @@ void Globe6::SAVEFUN() {
 }
 
 void Globe6::LOADFUN() {
-    LEVELS6_SO = openStore(spec());
+    LEVELS6_SO = openStore(layout());
     if (!LEVELS6_SO || LEVELS6_SO->size() == 0) return;
-    readCommon(ref(), spec(), *LEVELS6_SO);
+    readCommon(ref(), layout(), *LEVELS6_SO);
 }
 
 void Globe6::CLEARFUN() {
-    LEVELS6_SO = openStore(spec());
+    LEVELS6_SO = openStore(layout());
     if (LEVELS6_SO) LEVELS6_SO->clear();
 }
 
 void Globe6::reset_fun() {
-    resetCommon(ref(), spec());
+    resetCommon(ref(), layout());
     MHitArr = {0};
     MHitObjArr = {0};
 }

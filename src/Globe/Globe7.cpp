@@ -7,8 +7,8 @@ using namespace globe;
 
 namespace {
 
-const RecordSpec& spec() {
-    static const RecordSpec s{
+const RecordLayout& layout() {
+    static const RecordLayout s{
         "level7shared",
         {27},
         {
@@ -73,10 +73,10 @@ const GlobeRef& Globe7::ref() {
     return r;
 }
 
-void Globe7::UpdateFun() { update(ref(), spec()); }
+void Globe7::UpdateFun() { update(ref(), layout()); }
 
 void Globe7::SAVEFUN() {
-    LEVELS7_SO = openStore(spec());
+    LEVELS7_SO = openStore(layout());
     if (!LEVELS7_SO) return;
     nlohmann::json out = nlohmann::json::object();
     writeCommon(ref(), out);
@@ -85,18 +85,18 @@ void Globe7::SAVEFUN() {
 }
 
 void Globe7::LOADFUN() {
-    LEVELS7_SO = openStore(spec());
+    LEVELS7_SO = openStore(layout());
     if (!LEVELS7_SO || LEVELS7_SO->size() == 0) return;
-    readCommon(ref(), spec(), *LEVELS7_SO);
+    readCommon(ref(), layout(), *LEVELS7_SO);
 }
 
 void Globe7::CLEARFUN() {
-    LEVELS7_SO = openStore(spec());
+    LEVELS7_SO = openStore(layout());
     if (LEVELS7_SO) LEVELS7_SO->clear();
 }
 
 void Globe7::reset_fun() {
-    resetCommon(ref(), spec());
+    resetCommon(ref(), layout());
     MHitArr = {0, 0, 0};
     MHitObjArr = {0, 30, 27};
 }

@@ -22,12 +22,12 @@ int entryValue(const GlobeRef& r, const CheckEntry& e) {
     return 0;
 }
 
-void update(const GlobeRef& r, const RecordSpec& spec) {
-    const size_t n = spec.rows.size();
+void update(const GlobeRef& r, const RecordLayout& layout) {
+    const size_t n = layout.rows.size();
     std::vector<std::vector<int>> rows(n);
     for (size_t k = 1; k < n; ++k) {
         rows[k].push_back(0);  // index 0 unused
-        for (const CheckEntry& e : spec.rows[k]) rows[k].push_back(entryValue(r, e));
+        for (const CheckEntry& e : layout.rows[k]) rows[k].push_back(entryValue(r, e));
     }
     r.ZoomCheckArray = std::move(rows);
     if (r.CompleteArr.size() < n) r.CompleteArr.resize(n, 0);
@@ -40,20 +40,20 @@ void update(const GlobeRef& r, const RecordSpec& spec) {
     }
 }
 
-void resetCommon(const GlobeRef& r, const RecordSpec& spec) {
+void resetCommon(const GlobeRef& r, const RecordLayout& layout) {
     r.CompleteArr.assign(r.hotspots + 1, 0);
-    for (int k : spec.locked) r.CompleteArr[k] = 1;
+    for (int k : layout.locked) r.CompleteArr[k] = 1;
     r.HitProcessArr.assign(r.flags + 1, 0);
     r.ObjectTakeArr.assign(r.items + 1, 0);
     r.array.clear();
     r.total = r.items;
     // Rows built from the fresh values: every entry 0.
-    std::vector<std::vector<int>> rows(spec.rows.size());
-    for (size_t k = 1; k < spec.rows.size(); ++k) rows[k].assign(spec.rows[k].size() + 1, 0);
+    std::vector<std::vector<int>> rows(layout.rows.size());
+    for (size_t k = 1; k < layout.rows.size(); ++k) rows[k].assign(layout.rows[k].size() + 1, 0);
     r.ZoomCheckArray = std::move(rows);
 }
 
-platform::Store* openStore(const RecordSpec& spec) { return platform::Store::open(spec.storeName); }
+platform::Store* openStore(const RecordLayout& layout) { return platform::Store::open(layout.storeName); }
 
 void writeCommon(const GlobeRef& r, nlohmann::json& out) {
     using namespace storevalues;
@@ -67,7 +67,7 @@ void writeCommon(const GlobeRef& r, nlohmann::json& out) {
     out["ZoomCheckArray"] = indexedRows(r.ZoomCheckArray);
 }
 
-void readCommon(const GlobeRef& r, const RecordSpec& spec, const platform::Store& s) {
+void readCommon(const GlobeRef& r, const RecordLayout& layout, const platform::Store& s) {
     using namespace storevalues;
     readIndexedList(s, "CompleteArr", r.hotspots + 1, 0, 1, r.CompleteArr);
     readIndexedList(s, "HitProcessArr", r.flags + 1, 0, 1, r.HitProcessArr);
@@ -76,8 +76,8 @@ void readCommon(const GlobeRef& r, const RecordSpec& spec, const platform::Store
     if (r.MHitObjArr) readIndexedList(s, "MHitObjArr", r.MHitObjArr->size(), 1, r.items, *r.MHitObjArr);
     readPlainList(s, "array", r.items, 1, r.items, r.array);
     readWhole(s, "total", 1, r.items, r.total);
-    std::vector<size_t> lengths(spec.rows.size(), 0);
-    for (size_t k = 1; k < spec.rows.size(); ++k) lengths[k] = spec.rows[k].size() + 1;
+    std::vector<size_t> lengths(layout.rows.size(), 0);
+    for (size_t k = 1; k < layout.rows.size(); ++k) lengths[k] = layout.rows[k].size() + 1;
     readIndexedRows(s, "ZoomCheckArray", lengths, r.ZoomCheckArray);
 }
 

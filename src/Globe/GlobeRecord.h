@@ -24,7 +24,7 @@ inline CheckEntry item(int n) { return {CheckEntry::Item, n, 0}; }
 inline CheckEntry flag(int n) { return {CheckEntry::Flag, n, 0}; }
 inline CheckEntry piece(int itemNumber, int k) { return {CheckEntry::Piece, itemNumber, k}; }
 
-struct RecordSpec {
+struct RecordLayout {
     const char* storeName;
     std::vector<int> locked;                   // hotspots that start locked
     std::vector<std::vector<CheckEntry>> rows;  // index 0 unused, then one row per hotspot
@@ -33,15 +33,15 @@ struct RecordSpec {
 // The current value of an entry (0 for anything out of range).
 int entryValue(const GlobeRef& r, const CheckEntry& e);
 // Rebuilds ZoomCheckArray from the current values and marks every hotspot whose row is all 1.
-void update(const GlobeRef& r, const RecordSpec& spec);
+void update(const GlobeRef& r, const RecordLayout& layout);
 // Start values of the fields every record has (MHitArr / MHitObjArr are the record's own).
-void resetCommon(const GlobeRef& r, const RecordSpec& spec);
+void resetCommon(const GlobeRef& r, const RecordLayout& layout);
 // The record's store, opened on first use (and again after the stores were reset).
-platform::Store* openStore(const RecordSpec& spec);
+platform::Store* openStore(const RecordLayout& layout);
 // Writes CompleteArr, HitProcessArr, ObjectTakeArr, array, total, ZoomCheckArray and, when the
 // record has them, MHitArr and MHitObjArr.
 void writeCommon(const GlobeRef& r, nlohmann::json& out);
 // Reads the same keys, each only when it is well formed.
-void readCommon(const GlobeRef& r, const RecordSpec& spec, const platform::Store& s);
+void readCommon(const GlobeRef& r, const RecordLayout& layout, const platform::Store& s);
 
 }  // namespace globe

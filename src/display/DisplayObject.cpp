@@ -172,7 +172,7 @@ bool Shape::hitLocal(double lx, double ly) const { return drawing.hit(lx, ly); }
 // ---------------------------------------------------------------- TextField
 
 TextField::TextField() = default;
-TextField::TextField(const TextSpec& spec) : spec_(spec) {}
+TextField::TextField(const TextSpec& style) : spec_(style) {}
 
 void TextField::setText(const std::string& t) {
     if (spec_.text == t) return;

@@ -150,11 +150,11 @@ public:
 class TextField : public DisplayObject {
 public:
     TextField();
-    explicit TextField(const TextSpec& spec);
+    explicit TextField(const TextSpec& style);
     std::string text() const { return spec_.text; }
     void setText(const std::string& t);
-    const TextSpec& spec() const { return spec_; }
-    TextSpec& editSpec() { touch(); return spec_; }
+    const TextSpec& style() const { return spec_; }
+    TextSpec& editStyle() { touch(); return spec_; }
     Rect localBounds() const override;
     bool hitTestPoint(double sx, double sy) const override;
     bool hitLocal(double lx, double ly) const override;

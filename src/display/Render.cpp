@@ -400,7 +400,7 @@ struct Renderer::Impl {
             c = mix(c, ni.own);
             leaves = s->drawing.prims.empty() ? 0 : 1;
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
-            c = mix(c, hashText(t->spec()));
+            c = mix(c, hashText(t->style()));
             leaves = t->text().empty() ? 0 : 1;
         }
         if (auto m = maskOf(*o)) c = mixD(mixD(mixD(mixD(mix(c, 77), m->x), m->y), m->w), m->h);
@@ -431,7 +431,7 @@ struct Renderer::Impl {
     Rect paintBounds(const DisplayObject* o) {
         Rect b;
         if (auto* s = dynamic_cast<const Shape*>(o)) b = raster::drawingBounds(s->drawing);
-        else if (auto* t = dynamic_cast<const TextField*>(o)) b = {0, 0, t->spec().w, t->spec().h};
+        else if (auto* t = dynamic_cast<const TextField*>(o)) b = {0, 0, t->style().w, t->style().h};
         if (const Container* k = o->asContainer()) {
             for (const ObjPtr& ch : k->children()) {
                 if (!ch->visible || ch->alpha <= 0) continue;
@@ -684,10 +684,10 @@ struct Renderer::Impl {
                 else blit(*drawingTex(s->drawing, hash, kx, ky), m, alpha);
             }
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
-            if (!t->text().empty() && onView({0, 0, t->spec().w, t->spec().h}, m)) {
+            if (!t->text().empty() && onView({0, 0, t->style().w, t->style().h}, m)) {
                 int kx, ky;
                 scaleSteps(m, kx, ky);
-                blit(*textTex(t->spec(), hashText(t->spec()), kx, ky), m, alpha);
+                blit(*textTex(t->style(), hashText(t->style()), kx, ky), m, alpha);
             }
         }
         if (const Container* k = o->asContainer()) drawChildren(k, m, alpha);

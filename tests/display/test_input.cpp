@@ -36,11 +36,11 @@ public:
         btn->x = 100;
         btn->y = 100;
         btn->addChild(shape(box(0, 0, 100, 100)));
-        TextSpec spec;
-        spec.text = "Play";
-        spec.w = 40;
-        spec.h = 20;
-        lbl = std::make_shared<TextField>(spec);
+        TextSpec style;
+        style.text = "Play";
+        style.w = 40;
+        style.h = 20;
+        lbl = std::make_shared<TextField>(style);
         lbl->name = "lbl";
         lbl->x = 10;
         lbl->y = 10;
