@@ -1,5 +1,6 @@
 #include "Globe/StoreValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,6 +79,8 @@ bool readPlainList(const platform::Store& s, const std::string& key, size_t maxL
     for (const auto& e : *j) {
         int x = 0;
         if (!wholeNumber(e, &x) || x < lo || x > hi) return false;
+        // The inventory holds each item once.
+        if (std::find(v.begin(), v.end(), x) != v.end()) return false;
         v.push_back(x);
     }
     field = std::move(v);
@@ -90,9 +93,7 @@ bool readIndexedRows(const platform::Store& s, const std::string& key, const std
     if (!j || !j->is_array() || j->size() != rowLengths.size() || rowLengths.empty()) return false;
     std::vector<std::vector<int>> rows(rowLengths.size());
     for (size_t k = 1; k < rowLengths.size(); ++k) {
-        if (!indexedListOf((*j)[k], rowLengths[k], std::numeric_limits<int>::min(),
-                           std::numeric_limits<int>::max(), &rows[k]))
-            return false;
+        if (!indexedListOf((*j)[k], rowLengths[k], 0, 1, &rows[k])) return false;
     }
     field = std::move(rows);
     return true;

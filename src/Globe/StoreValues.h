@@ -32,11 +32,11 @@ bool indexedListOf(const json& j, size_t length, int lo, int hi, std::vector<int
 // Readers: each returns whether it took the value.
 bool readIndexedList(const platform::Store& s, const std::string& key, size_t length, int lo, int hi,
                      std::vector<int>& field);
-// A list from index 0 of at most maxLength whole numbers from lo to hi.
+// A list from index 0 of at most maxLength distinct whole numbers from lo to hi.
 bool readPlainList(const platform::Store& s, const std::string& key, size_t maxLength, int lo, int hi,
                    std::vector<int>& field);
 // Indexed rows: exactly rowLengths.size() entries, row k an indexed list of rowLengths[k] entries
-// (row 0 is not looked at).
+// (row 0 is not looked at) of entries 0 or 1.
 bool readIndexedRows(const platform::Store& s, const std::string& key, const std::vector<size_t>& rowLengths,
                      std::vector<std::vector<int>>& field);
 bool readWhole(const platform::Store& s, const std::string& key, int lo, int hi, int& field);

@@ -1,10 +1,10 @@
 #include "com/LevelScript.h"
 
 #include <array>
-#include <limits>
 
 #include "Globe/StoreValues.h"
 #include "com/MainClass.h"
+#include "com/TimerClass.h"
 #include "platform/Store.h"
 
 namespace {
@@ -18,6 +18,9 @@ std::array<bool, 5>& registered() {
     return r;
 }
 bool validLevel(int level) { return level >= 1 && level <= 4; }
+
+// About four and a half years of play at 7 points a second, with as much room again to go on.
+constexpr int kMaxStoredScore = 1000000000;
 
 platform::Store* openTimerStore(int level) {
     const std::string name = LevelScript::timerStoreName(level);
@@ -90,8 +93,12 @@ platform::Store* LevelScript::saveTimerStore(int level, const LevelTimerFields& 
 platform::Store* LevelScript::loadTimerStore(int level, const LevelTimerFields& f) {
     platform::Store* s = openTimerStore(level);
     if (!s || !f.valid() || s->size() == 0) return s;
-    storevalues::readFiniteReal(*s, "timeCnt", *f.timeCnt);
-    storevalues::readWhole(*s, "score", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), *f.score);
+    // The countdown runs from 480 down to 0 and is shown as a whole number; the score only grows,
+    // 7 a second, and a stored one near the top of the range would overflow on the next tick.
+    double time = *f.timeCnt;
+    if (storevalues::readFiniteReal(*s, "timeCnt", time) && time >= 0 && time <= TimerClass::kCountdownStart)
+        *f.timeCnt = time;
+    storevalues::readWhole(*s, "score", 0, kMaxStoredScore, *f.score);
     storevalues::readFlag(*s, "gametimeStart", *f.gametimeStart);
     storevalues::readFlag(*s, "gameStatus", *f.gameStatus);
     return s;

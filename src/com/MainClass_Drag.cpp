@@ -2,6 +2,7 @@
 // drag of a copy that follows the finger; the release tests the copy against the drop target
 // the level registered (whole items, level 1's pieces, level 4's two-item target); the Close
 // button and a view set-up close the window.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,7 +279,8 @@ void MainClass::ContainerRuleFun() {
     const bool item5Left = Globe4::OBJECT5COUNT_1 == 0 || Globe4::OBJECT5COUNT_2 == 0 || Globe4::OBJECT5COUNT_3 == 0;
     if (piecePlaced && flagValue(40) == 0 && item5Left) {
         flag(40, 1);
-        r->array.insert(r->array.begin(), 26);
+        // Once only, also when a stored inventory already holds it.
+        if (std::find(r->array.begin(), r->array.end(), 26) == r->array.end()) r->array.insert(r->array.begin(), 26);
         funloop();
     }
     if (flagValue(40) == 1) StarVis();
