@@ -231,7 +231,9 @@ void MainClass::ObjectTakeClipFun(Event& e) {
             ContentClip->x = -44;
             ContentClip->y = 0;
         }
-        r->array.insert(r->array.begin(), item);
+        // Once only: a hand-edited save may already hold the item in the order.
+        if (std::find(r->array.begin(), r->array.end(), item) == r->array.end())
+            r->array.insert(r->array.begin(), item);
     }
 
     clip->buttonMode = false;

@@ -64,6 +64,15 @@ TEST_F(RoomTest, NewestItemComesFirst) {
     expectAtSlot(*this, 6, 2);
 }
 
+TEST_F(RoomTest, AnItemAlreadyInAStoredOrderIsNotAddedTwice) {
+    startLevel(1);
+    // A hand-edited save: item 6 in the order though it is not marked taken.
+    MainClass::ClassRef->array = {6};
+    pickUp(view(1)->child("obj6_0"));
+    EXPECT_EQ(order(), (Order{6}));
+    EXPECT_EQ(MainClass::ClassRef->ObjectTakeArr[6], 1);
+}
+
 TEST_F(RoomTest, PiecesCountOnTheirIconAndEnterTheOrderOnce) {
     startLevel(1);
     pickUp(view(1)->child("obj6_0"));
