@@ -230,6 +230,9 @@ public:
             } catch (const Failure& f) {
                 err_ << "FAIL line " << line_ << ": " << f.what() << std::endl;
                 status = 1;
+            } catch (const std::exception& e) {
+                err_ << "FAIL line " << line_ << ": the game threw: " << e.what() << std::endl;
+                status = 1;
             }
         }
         if (session_) session_->stop();

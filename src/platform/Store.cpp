@@ -227,8 +227,7 @@ void Store::load() {
     if (!fs::exists(file, ec)) return;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << "store " << name_ << ": cannot read " << file << " (" << std::strerror(errno)
-                  << "); starting empty\n";
+        setAside(file, std::string("cannot be read (") + std::strerror(errno) + ")");
         return;
     }
     std::stringstream buf;
@@ -240,16 +239,22 @@ void Store::load() {
         data_ = std::move(decoded);
         return;
     }
-    // Unreadable contents: keep them aside for whoever wants to look, and start empty.
+    setAside(file, "cannot be parsed");
+}
+
+// Unreadable contents: kept aside for whoever wants to look (never deleted), and the store starts
+// empty.
+void Store::setAside(const std::string& file, const std::string& why) {
+    std::error_code ec;
     const std::string base = dataDir() + "/" + name_ + ".corrupt-" + timeStamp();
     std::string aside = base;
     for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(file, aside, ec);
     if (ec)
-        std::cerr << "store " << name_ << ": " << file << " cannot be parsed and could not be moved aside ("
+        std::cerr << "store " << name_ << ": " << file << " " << why << " and could not be moved aside ("
                   << ec.message() << "); starting empty\n";
     else
-        std::cerr << "store " << name_ << ": " << file << " cannot be parsed; moved it to " << aside
+        std::cerr << "store " << name_ << ": " << file << " " << why << "; moved it to " << aside
                   << " and starting empty\n";
 }
 

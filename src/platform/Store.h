@@ -65,6 +65,7 @@ public:
 
 private:
     void load();
+    void setAside(const std::string& file, const std::string& why);
     bool writeFile(const nlohmann::json& object);
 
     std::string name_;

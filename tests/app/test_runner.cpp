@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Support.h"
+#include "app/Game.h"
 
 using support::play;
 using support::Result;
@@ -155,6 +156,33 @@ TEST_P(Failing, ExitsOneWithTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, Failing, testing::ValuesIn(kFailing),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A game whose start-up throws: the run fails on the line that started the app, whether that
+// is a command or the end of a script of settings only, and never aborts the process.
+TEST(Runner, GameThatThrowsAtStartFailsTheRun) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"tap btnNext\n", "FAIL line 1: the game threw: broken start"},
+        {"set platform android\n", "FAIL line 1: the game threw: broken start"},
+        {"", "FAIL line 0: the game threw: broken start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        app::Game g;
+        g.start = [](const display::ClipPtr&) { throw std::runtime_error("broken start"); };
+        app::setGame(std::move(g));
+        std::ostringstream out, err;
+        int status = app::run({"--headless", "--script", support::writeFile("s.scn", c.script), "--content",
+                               support::kFixture},
+                              out, err);
+        const std::string e = err.str();
+        EXPECT_EQ(status, 1) << e;
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << e;
+        EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    }
+}
 
 TEST(Runner, StrictReportNamesTheClipAndChild) {
     Result r = play("tap btnStrict\n");
