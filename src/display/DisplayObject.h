@@ -232,7 +232,7 @@ public:
     const std::vector<FrameLabel>& currentLabels() const;
     int frameOfLabel(const std::string& label) const;  // 0 when the clip has no such label
     bool hasLabel(const std::string& label) const { return frameOfLabel(label) > 0; }
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return playing_ && !detached_; }  // a removed clip does not play
 
     void play();
     void stop();

@@ -104,7 +104,10 @@ private:
             }
     }
 
-    static double lerp(double a, const std::optional<double>& b, double k) { return b ? a + (*b - a) * k : a; }
+    // Only the properties the tween animates are written: code may set the others meanwhile.
+    static void lerp(double& v, double a, const std::optional<double>& b, double k) {
+        if (b) v = a + (*b - a) * k;
+    }
 
     static void apply(const TweenRec& t, DisplayObject& o, double k) {
         if (!t.path.empty()) {
@@ -112,15 +115,19 @@ private:
             o.x = q.x;
             o.y = q.y;
         } else {
-            o.x = lerp(t.x0, t.end.x, k);
-            o.y = lerp(t.y0, t.end.y, k);
+            lerp(o.x, t.x0, t.end.x, k);
+            lerp(o.y, t.y0, t.end.y, k);
         }
-        o.scaleX = lerp(t.sx0, t.end.scaleX, k);
-        o.scaleY = lerp(t.sy0, t.end.scaleY, k);
-        o.rotation = lerp(t.r0, t.end.rotation, k);
+        lerp(o.scaleX, t.sx0, t.end.scaleX, k);
+        lerp(o.scaleY, t.sy0, t.end.scaleY, k);
+        lerp(o.rotation, t.r0, t.end.rotation, k);
     }
 
     static void setEnd(const TweenRec& t, DisplayObject& o) {
+        if (!t.path.empty()) {  // a path ends on its end point, given or kept from the start
+            o.x = t.path.back().x;
+            o.y = t.path.back().y;
+        }
         if (t.end.x) o.x = *t.end.x;
         if (t.end.y) o.y = *t.end.y;
         if (t.end.scaleX) o.scaleX = *t.end.scaleX;

@@ -120,8 +120,10 @@ TEST_F(Children, HandlesToRemovedClipsAreHarmless) {
         int ran = 0;
         ClipPtr a = parent->clip("a");
         a->addFrameScript(2, [&] { ++ran; });
+        a->play();  // a removed clip does not play, whatever it did before
         ClipPtr stale = tc.remove(*this);
         EXPECT_TRUE(stale->detached());
+        EXPECT_FALSE(stale->isPlaying());
         EXPECT_EQ(stale->currentFrame(), 0);
         EXPECT_EQ(stale->totalFrames(), 0);
         EXPECT_EQ(stale->currentLabel(), "");

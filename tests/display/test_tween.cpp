@@ -65,6 +65,23 @@ TEST_F(Tweens, CompletionMayStartTheNextTweenOnTheSameObject) {
     EXPECT_EQ(o->y, 86);
 }
 
+TEST_F(Tweens, PropertiesATweenDoesNotAnimateStayWithTheCode) {
+    auto o = std::make_shared<Clip>();
+    tween::to(o, 1.0, TweenTo{.x = 100.0}, Ease::Linear);
+    rt().advance(300);
+    o->y = 42;  // code moves the object meanwhile, as a drag or a layout does
+    o->scaleY = 3;
+    o->rotation = 15;
+    rt().advance(300);
+    EXPECT_EQ(o->y, 42);
+    EXPECT_EQ(o->scaleY, 3);
+    EXPECT_EQ(o->rotation, 15);
+    rt().advance(500);
+    EXPECT_EQ(o->x, 100);
+    EXPECT_EQ(o->y, 42);
+    EXPECT_EQ(o->scaleY, 3);
+}
+
 TEST_F(Tweens, EasingCurves) {
     struct Case {
         Ease e;
@@ -95,6 +112,18 @@ TEST_F(Tweens, AlongFollowsACurveToTheEndPoint) {
     rt().advance(600);
     EXPECT_EQ(o->x, 200);
     EXPECT_EQ(o->y, 0);
+}
+
+TEST_F(Tweens, AlongEndsExactlyOnItsEndPointAlsoWhenOnlyOneCoordinateIsGiven) {
+    auto o = std::make_shared<Clip>();
+    o->x = 10;
+    o->y = 0;
+    tween::along(o, 1.0, TweenTo{.y = 100.0}, {{50, 50}}, Ease::Linear);
+    rt().advance(500);
+    EXPECT_GT(o->x, 10);  // the curve leaves the straight line
+    rt().advance(600);
+    EXPECT_EQ(o->x, 10);
+    EXPECT_EQ(o->y, 100);
 }
 
 TEST_F(Tweens, AlongAChainOfControlPointsIsContinuous) {
