@@ -1037,12 +1037,19 @@ MAIN.add("UI_PrivacyLink", [art([
 # =============================================================================================
 # --- the level menu -------------------------------------------------------------------------
 TILE_W, TILE_H = 150, 300
+# Levels whose rooms are built; the other doors carry a "Coming soon" ribbon (their tiles do nothing
+# until a level script is registered for them).
+OPEN_LEVELS = {1}
 
 
 def door_tile(n):
     c = DOOR_COLOURS[n]
     prims = [R(-8, -8, TILE_W + 16, TILE_H + 16, "#00000001", None, 0, 16)]  # the whole tile takes the tap
     prims += door_art(15, 18, TILE_W - 30, 206, c, 0, n)
+    if n not in OPEN_LEVELS:
+        prims += [R(15, 18, TILE_W - 30, 206, "#0000005a", None, 0, 4),
+                  R(-4, 96, TILE_W + 8, 36, "#b8432fe6", INK, 2, 6),
+                  TC("Coming soon", TILE_W / 2, 110, TILE_W, 18, WHITE, True)]
     prims += [
         R(6, 234, TILE_W - 12, 50, "#00000055", None, 0, 12),
         R(6, 230, TILE_W - 12, 50, lin("#fdf3d8", "#e0c48a"), INK, 2.5, 12),
