@@ -642,6 +642,21 @@ def closeup(k, view, frames, labels, children):
     return symbol("L1_m%d_1" % k, [backdrop_child(view, frames)] + children, frames=frames, labels=lab)
 
 
+def socket_closeup(k, view, last, draw, near, socket_at, reward):
+    """A close-up that waits for an item in a socket ("a1" on frame 1), opens over the frames up to
+    its last ("a2"), and holds its reward inside ("a3" on the last frame). draw(map, state, t) draws
+    it (state 0 closed, 1 opening by t, 2 open); socket_at is the test clip's (x, y, size), reward the
+    loose item's (name, item, x, y, size)."""
+    hx, hy, hs = socket_at
+    name, n, rx, ry, size = reward
+    steps = last - 2
+    return closeup(k, view, last, [1, 2, last], [
+        *on(1, draw(near, 0)), hit("hitMc", near.x(hx), near.y(hy), near.d(hs), near.d(hs), 1),
+        *[c for i in range(steps) for c in on(2 + i, draw(near, 1, (i + 1) / (steps + 1)))],
+        *on(last, draw(near, 2)), item(name, n, near.x(rx), near.y(ry), size, last),
+    ])
+
+
 def room_picture(k, states, labels=None):
     """The room picture "m<k>_2": one frame per state; states is a list of child lists."""
     n = len(states)
@@ -1004,14 +1019,8 @@ def niche_art(m, state, t=0.0):
 
 M8_ROOM = Map(304, 84, 0.48)
 M8_NEAR = Map(180, 50, 1.55)
-closeup(8, 2, 7, [1, 2, 7], [
-    # "a1": waits for item 25 in the socket
-    *on(1, niche_art(M8_NEAR, 0)), hit("hitMc", M8_NEAR.x(160), M8_NEAR.y(75), M8_NEAR.d(50), M8_NEAR.d(50), 1),
-    # "a2": the hatch slides up
-    *[c for i in range(5) for c in on(2 + i, niche_art(M8_NEAR, 1, (i + 1) / 6))],
-    # "a3": piece 1 of item 3 in the niche
-    *on(7, niche_art(M8_NEAR, 2)), item("obj3_1", 3, M8_NEAR.x(85), M8_NEAR.y(100), 110, 7),
-])
+# Item 25 in the socket slides the hatch up on piece 1 of item 3.
+socket_closeup(8, 2, 7, niche_art, M8_NEAR, (160, 75, 50), ("obj3_1", 3, 85, 100, 110))
 hotspot(8, 2, "L1_m8_1", room_art=[p for c in niche_art(M8_ROOM, 0) if "draw" in c for p in c["draw"]])
 
 
@@ -1341,14 +1350,8 @@ room_picture(15, [
     wallbox_art(M15_ROOM, 0),
     wallbox_art(M15_ROOM, 2) + [item("obj9_0", 9, M15_ROOM.x(90), M15_ROOM.y(130), M15_ROOM.d(80))],
 ])
-closeup(15, 4, 8, [1, 2, 8], [
-    # "a1": waits for item 23 in the socket
-    *on(1, wallbox_art(M15_NEAR, 0)), hit("hitMc", M15_NEAR.x(156), M15_NEAR.y(106), M15_NEAR.d(48), M15_NEAR.d(48), 1),
-    # "a2": item 23 in, the door swings open
-    *[c for i in range(6) for c in on(2 + i, wallbox_art(M15_NEAR, 1, (i + 1) / 7))],
-    # "a3": item 9 inside
-    *on(8, wallbox_art(M15_NEAR, 2)), item("obj9_0", 9, M15_NEAR.x(90), M15_NEAR.y(130), 120, 8),
-])
+# Item 23 in the socket swings the door open on item 9.
+socket_closeup(15, 4, 8, wallbox_art, M15_NEAR, (156, 106, 48), ("obj9_0", 9, 90, 130, 120))
 hotspot(15, 4, "L1_m15_1", room_sym="L1_m15_2")
 
 
@@ -1611,14 +1614,8 @@ room_picture(22, [
     wall_cabinet_art(M22_ROOM, 0),
     wall_cabinet_art(M22_ROOM, 2) + [item("obj4_2", 4, M22_ROOM.x(90), M22_ROOM.y(60), M22_ROOM.d(60))],
 ])
-closeup(22, 6, 8, [1, 2, 8], [
-    # "a1": waits for item 10 in the socket
-    *on(1, wall_cabinet_art(M22_NEAR, 0)), hit("hitMc", M22_NEAR.x(168), M22_NEAR.y(76), M22_NEAR.d(48), M22_NEAR.d(48), 1),
-    # "a2": item 10 in, the door swings open
-    *[c for i in range(6) for c in on(2 + i, wall_cabinet_art(M22_NEAR, 1, (i + 1) / 7))],
-    # "a3": piece 2 of item 4 on the shelf
-    *on(8, wall_cabinet_art(M22_NEAR, 2)), item("obj4_2", 4, M22_NEAR.x(90), M22_NEAR.y(58), 100, 8),
-])
+# Item 10 in the socket swings the door open on piece 2 of item 4.
+socket_closeup(22, 6, 8, wall_cabinet_art, M22_NEAR, (168, 76, 48), ("obj4_2", 4, 90, 58, 100))
 hotspot(22, 6, "L1_m22_1", room_sym="L1_m22_2")
 
 
