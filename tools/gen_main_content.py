@@ -1039,7 +1039,7 @@ MAIN.add("UI_PrivacyLink", [art([
 TILE_W, TILE_H = 150, 300
 # Levels whose rooms are built; the other doors carry a "Coming soon" ribbon (their tiles do nothing
 # until a level script is registered for them).
-OPEN_LEVELS = {1}
+OPEN_LEVELS = {1, 4}
 
 
 def door_tile(n):
