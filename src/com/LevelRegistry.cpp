@@ -1,10 +1,11 @@
 // The level script classes the game has. Each level adds one line here.
 #include "com/Level4.h"
 #include "com/LevelScript.h"
+#include "com/level2/Level5.h"
 
 void registerBuiltinLevels() {
     LevelScript::registerLevel(1, Level4::hooks());
-    // LevelScript::registerLevel(2, Level5::hooks());
+    LevelScript::registerLevel(2, Level5::hooks());
     // LevelScript::registerLevel(3, Level6::hooks());
     // LevelScript::registerLevel(4, Level7::hooks());
 }
