@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "com/LevelScript.h"
+#include "com/room/LevelScript.h"
 #include "display/DisplayObject.h"
 
 class Level5 : public LevelScriptState<5> {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Globe/Globe5.h"
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 
 using display::ClipPtr;

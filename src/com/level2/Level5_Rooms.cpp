@@ -2,7 +2,7 @@
 // and which state its room picture shows. Also the three dial locks, m9's clue and m12's tap.
 #include <string>
 
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/DialLock.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Globe/GlobeRef.h"
-#include "com/MainClass.h"  // the record in play, the nested close-up, the input freeze, the strip
+#include "com/room/MainClass.h"  // the record in play, the nested close-up, the input freeze, the strip
 #include "display/Runtime.h"  // the 300 ms delay
 
 namespace puzzles {
