@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Globe/Globe7.h"
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
+#include "com/room/MainClass.h"
+#include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;

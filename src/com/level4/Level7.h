@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "com/LevelScript.h"
+#include "com/room/LevelScript.h"
 #include "com/puzzles/PicturePairs.h"
 #include "display/DisplayObject.h"
 

@@ -1,7 +1,7 @@
 // Level 4's end: the golden key in the exit door m34 plays its closing; where it stops the level
 // is complete and the final ad leads to the finish page. A game saved after the key went in and
 // resumed later goes straight to the finish page instead.
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
 
 using display::ClipPtr;

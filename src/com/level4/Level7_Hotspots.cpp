@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Globe/Globe7.h"
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
+#include "com/room/MainClass.h"
+#include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 #include "com/level4/Level7.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Globe/Globe7.h"
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
 #include "display/Runtime.h"
 

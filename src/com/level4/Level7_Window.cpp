@@ -4,7 +4,7 @@
 // in_5 the stone tablet (m29's code), in_6 the red book and in_7 the little chest.
 #include <string>
 
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
 #include "display/Runtime.h"
 
