@@ -6,6 +6,7 @@
 #include "Globe/StoreValues.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
+#include "com/room/PendingDrop.h"
 #include "platform/Store.h"
 
 namespace {
@@ -183,6 +184,7 @@ void MainClass::resetStatics() {
     INWIND_INT = 0;
 
     // drag-and-drop and the close-up window
+    pendingdrop::clear();
     HIT_ID = 0;
     HIT_MOVE_CLIP = nullptr;
     HIT_PARENT_CLIP = nullptr;
