@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, CloseBySignal,
 TEST(CloseButton, SavesAsADeactivationAndLoadResumes) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: window close test skipped";
     Folder dir;
-    int rc = shell("xvfb-run -a " + kGame + " --script " + kScenarios + "/shell_close.scn --data-dir " +
+    int rc = shell("xvfb-run -a " + kGame + " --script " + kScenarios + "/shell/shell_close.scn --data-dir " +
                    dir.file("data") + " >" + dir.file("out") + " 2>&1");
     EXPECT_EQ(rc, 0) << slurp(dir.file("out"));
 }
