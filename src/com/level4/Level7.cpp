@@ -221,6 +221,7 @@ LevelHooks Level7::hooks() {
     h.BtnVisibleFun = &BtnVisibleFun;
     h.ResetVariableFun = &ResetVariableFun;
     h.twoItemTarget = &LEVEL7_FRAMEMC2_SUB19_M19;
+    h.resetStatics = &resetStatics;
     return h;
 }
 
