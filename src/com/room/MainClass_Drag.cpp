@@ -10,6 +10,7 @@
 #include "Globe/GlobeRef.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
+#include "com/room/PendingDrop.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
@@ -130,6 +131,15 @@ void pieceHit(int item, bool playMark) {
     }
 }
 
+// While a hotspot is zoomed the player sees only its close-up (and the window above it): a target
+// elsewhere in the room lies hidden under the close-up and must not take a drop made over it.
+bool targetInSight(bool insideWindow) {
+    if (!MainClass::DOWNPRESSED || !MainClass::MClip || insideWindow) return true;
+    for (const display::Container* p = MainClass::HIT_PARENT_CLIP.get(); p; p = p->parent())
+        if (p == MainClass::MClip.get()) return true;
+    return false;
+}
+
 void notePieceItem(int item) {
     const size_t i = pieceEntry(item);
     if (i == 0) return;
@@ -240,7 +250,10 @@ void MainClass::UP_FUN(Event&) {
         ClipPtr window = inWind();
         const bool inside = window && HIT_PARENT_CLIP->parent() == window.get();
         const bool windowEmpty = !window || window->currentLabel() == "empty";
-        if (!SAMEOBJECT_FOUND && (inside || windowEmpty)) {
+        if (!targetInSight(inside)) {
+            // A target hidden under the zoomed close-up takes nothing.
+        } else if (!SAMEOBJECT_FOUND && (inside || windowEmpty)) {
+            if (const GlobeRef* r = record()) pendingdrop::begin(*r);
             ResetClass::LevelPlayCheckFun(PanNum);
             PannalSpliceFun(item);
             clearDropTarget();

@@ -6,6 +6,7 @@
 #include "Globe/GlobeRef.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
+#include "com/room/PendingDrop.h"
 #include "com/room/TimerClass.h"
 #include "display/Runtime.h"
 
@@ -64,7 +65,8 @@ void ResetClass::LEVELSSAVEFUNC() {
     const GlobeRef* r = record();
     if (!r) return;
     TimerClass::TIMERSAVEFUN();
-    r->SAVEFUN();
+    // A drop whose animation has not recorded it yet is saved as not made (see PendingDrop.h).
+    pendingdrop::saveWith(*r, r->SAVEFUN);
     if (const LevelHooks* h = hooks()) call(h->LEVELSAVEFUN);
 }
 
@@ -94,6 +96,7 @@ void ResetClass::SameObjectFun() {
 }
 
 void ResetClass::RESETFUN() {
+    pendingdrop::clear();
     const int n = level();
     const GlobeRef* r = record();
     if (!r) return;

@@ -5,6 +5,7 @@
 #include "Globe/GlobeRef.h"
 #include "Globe/StoreValues.h"
 #include "com/room/MainClass.h"
+#include "com/room/PendingDrop.h"
 #include "platform/Store.h"
 
 namespace {
@@ -214,6 +215,7 @@ void MainClass::resetStatics() {
     SAMEOBJHITVALArr = {{}, {0}, {0}, {0}, {0}};
 
     // drag-and-drop and the close-up window
+    pendingdrop::clear();
     HIT_ID = 0;
     HIT_MOVE_CLIP = nullptr;
     HIT_PARENT_CLIP = nullptr;

@@ -1,46 +1,31 @@
-#!/usr/bin/env python3
-"""Writes content/level1.json: the drawn scene of level 1 ("LevelMClip4") and every symbol in it.
+"""Level 1, "The old house": the drawn scene "LevelMClip4" in content/level1.json, and the table
+of what the level's script reaches in it.
 
-Run from anywhere:  python3 tools/gen_level1_content.py
-The output is deterministic (same input, same bytes). The item pictures "L1Item1".."L1Item27" live
-in content/items.json (drawn separately); this generator only places them, fitted into a box, and
-reads that file to learn each item's size. Everything else of the level's scene is drawn here.
+The level's map (views, hotspots, items, what opens what) is src/com/level1/MAP.md; this module
+draws it and the checker's table at the end says what the script needs from the drawing. The item
+drawings "L1Item1".."L1Item27" are in items.json (fourdoors_content.items); here they are only
+placed, fitted into a box.
 
-Coordinates: the scene covers x 0..700, y 0..480 of the 800 by 480 screen; the inventory strip
-on the right is drawn elsewhere. Nothing the player must tap lies in the bottom 50 units. In
-close-ups, the Down arrow's corner (x 316..384, y 364..432) is kept free of anything to tap.
+Coordinates: the scene covers x 0..700, y 0..480 of the 800 by 480 screen. Nothing the player must
+tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 316..384, y 364..432) is
+kept free of anything to tap.
 
 Naming: the level's own symbols are called "L1_..."; the instance names inside them are the names
 the level script looks up ("m4_1", "ClickMc", "d17", "hitMc1", "same2", "obj7_0", ...).
 """
-import json
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
-OUT = os.path.join(CONTENT, "level1.json")
-
-W, H = 700, 480          # the scene's area
-FLOOR_Y = 372            # where wall meets floor in the room views
-
-# ---------------------------------------------------------------------------------------------
-# Palette (shared by every picture of the level)
-# ---------------------------------------------------------------------------------------------
-INK = "#3a2a1e"          # outlines
-WOOD, WOOD_D, WOOD_L = "#a8743f", "#6e4726", "#cf9a60"
-METAL, METAL_D, METAL_L = "#a9b2ba", "#5f6972", "#dde3e8"
-BRASS = "#d6a63a"
-PAPER = "#f6eedb"
-SHADOW = "#00000033"
-RED, ORANGE, GOLD = "#c4473a", "#e08a2e", "#e8c040"
-GREEN, TEAL, BLUE, PURPLE = "#5c9a4e", "#2f8a8f", "#3f6fb0", "#8a5bb0"
-DARK = "#2c2c36"
-GLASS = "#bfe3ef"
-LAMP_ON, LAMP_OFF = "#ffe27a", "#5b5f66"
-WHITE = "#ffffff"
-FONT_INK = "#3a2a1e"
+from ..palette import INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, PAPER, RED, GOLD, DARK, GLASS, FONT_INK
+from ..primitives import R, E, P, L, T, grad, radial, Map, ID, rot_up, clear_backing
+from ..symbols import art, on, inst, labels_of
+from ..furniture import (W, H, room_wall, socket, shine, shadow_under, sparkle, chest_art, rug,
+                         potted_plant, wall_picture, window_decor, ceiling_lamp)
+from ..controls import (ARROW, TILE, arrow_button, close_button, faces_symbol, tile_face, tile4_face, shape_glyph,
+                        dial_face, counter_face, swap_picture, lamp_art, keypad_key_faces, push_button_art,
+                        pattern_prims, mini_tile_panel, tile_panel_face)
+from ..closeups import Scene, grid
+from ..checker import Table, names as ds
+from .. import items
 
 # One wall colour per view, so that the six walls are told apart at a glance.
 WALLS = {
@@ -52,658 +37,50 @@ WALLS = {
     6: ("#d6e7e3", "#b5d0ca"),   # pale teal entrance
 }
 
-
-def r1(v):
-    """Rounds a coordinate to one decimal (keeps the JSON short and stable)."""
-    v = round(float(v), 1)
-    return int(v) if v == int(v) else v
-
-
-# ---------------------------------------------------------------------------------------------
-# Drawing primitives (local coordinates) and a placement map to scale them
-# ---------------------------------------------------------------------------------------------
-def paint(p, fill=None, stroke=None, width=None):
-    if fill is not None:
-        p["fill"] = fill
-    if stroke is not None:
-        p["stroke"] = stroke
-        p["width"] = width if width is not None else 2
-    return p
-
-
-def R(x, y, w, h, fill=None, stroke=INK, width=2, radius=0):
-    p = {"rect": [x, y, w, h]}
-    if radius:
-        p["radius"] = radius
-    return paint(p, fill, stroke, width if stroke else None)
-
-
-def E(cx, cy, rx, ry, fill=None, stroke=INK, width=2):
-    return paint({"ellipse": [cx, cy, rx, ry]}, fill, stroke, width if stroke else None)
-
-
-def P(pts, fill=None, stroke=INK, width=2):
-    return paint({"poly": list(pts)}, fill, stroke, width if stroke else None)
-
-
-def L(pts, stroke=INK, width=2):
-    return {"line": list(pts), "stroke": stroke, "width": width}
-
-
-def T(text, x, y, w, h, size=18, color=FONT_INK, bold=False, align="center"):
-    return {"text": text, "box": [x, y, w, h], "size": size, "bold": bold, "color": color, "align": align}
-
-
-def grad(c1, c2, angle=90):
-    return {"linear": [c1, c2], "angle": angle}
-
-
-def radial(c1, c2):
-    return {"radial": [c1, c2]}
-
-
-class Map:
-    """Places a drawing made in local units at (ox, oy), scaled by s."""
-
-    def __init__(self, ox=0, oy=0, s=1.0, stroke_s=None):
-        self.ox, self.oy, self.s = ox, oy, s
-        self.stroke_s = s if stroke_s is None else stroke_s   # how outlines scale (big item drawings: less)
-
-    def x(self, v):
-        return self.ox + v * self.s
-
-    def y(self, v):
-        return self.oy + v * self.s
-
-    def d(self, v):
-        return v * self.s
-
-    def prims(self, prims):
-        out = []
-        for p in prims:
-            q = dict(p)
-            s = self.s
-            if "rect" in q:
-                x, y, w, h = q["rect"]
-                q["rect"] = [r1(self.x(x)), r1(self.y(y)), r1(w * s), r1(h * s)]
-                if "radius" in q:
-                    q["radius"] = r1(q["radius"] * s)
-            elif "ellipse" in q:
-                cx, cy, rx, ry = q["ellipse"]
-                q["ellipse"] = [r1(self.x(cx)), r1(self.y(cy)), r1(rx * s), r1(ry * s)]
-            elif "poly" in q or "line" in q:
-                k = "poly" if "poly" in q else "line"
-                pts = q[k]
-                q[k] = [r1(self.x(pts[i]) if i % 2 == 0 else self.y(pts[i])) for i in range(len(pts))]
-            elif "text" in q:
-                x, y, w, h = q["box"]
-                q["box"] = [r1(self.x(x)), r1(self.y(y)), r1(w * s), r1(h * s)]
-                q["size"] = r1(max(10, q.get("size", 16) * s))
-            if "width" in q:
-                q["width"] = r1(max(1, q["width"] * self.stroke_s))
-            out.append(q)
-        return out
-
-
-ID = Map()
-
-# ---------------------------------------------------------------------------------------------
-# Symbols and children
-# ---------------------------------------------------------------------------------------------
-SYMBOLS = {}
-
-
-def symbol(name, children, frames=1, labels=None, stopped=True, mask=None, stops=None):
-    assert name not in SYMBOLS, name
-    s = {"frames": frames}
-    if labels:
-        s["labels"] = labels
-    if stopped and frames > 1:
-        s["stopped"] = True
-    if stops:
-        s["stops"] = stops
-    if mask:
-        s["mask"] = mask
-    s["children"] = children
-    SYMBOLS[name] = s
-    return name
-
-
-def labels_of(*names_frames):
-    return {n: f for n, f in names_frames}
-
-
-def span(frames):
-    if frames is None:
-        return {}
-    if isinstance(frames, int):
-        return {"frames": [frames, frames]}
-    return {"frames": [frames[0], frames[1]]}
-
-
-def art(prims, frames=None, name=None, alpha=None):
-    """An anonymous (or named) drawing on a span of frames."""
-    c = {}
-    if name:
-        c["name"] = name
-    c["draw"] = prims
-    c.update(span(frames))
-    if alpha is not None and alpha < 1:
-        c["alpha"] = r1(alpha * 100) / 100
-    return c
-
-
-def on(frames, children):
-    """The same children placed on another span of frames."""
-    out = []
-    for c in children:
-        c = dict(c)
-        c.update(span(frames))
-        out.append(c)
-    return out
-
-
-def inst(name, sym, x=0, y=0, frames=None, scale=None, rotation=None, visible=None, mouse=None):
-    """An instance of a symbol."""
-    c = {}
-    if name:
-        c["name"] = name
-    c["symbol"] = sym
-    c.update(span(frames))
-    if x:
-        c["x"] = r1(x)
-    if y:
-        c["y"] = r1(y)
-    if scale is not None and scale != 1:
-        c["scaleX"] = c["scaleY"] = round(scale, 4)
-    if rotation:
-        c["rotation"] = rotation
-    if visible is False:
-        c["visible"] = False
-    if mouse is not None:
-        c["mouseEnabled"] = mouse
-    return c
-
-
-# ---------------------------------------------------------------------------------------------
-# Item pictures: "L1Item<n>" from content/items.json, fitted into boxes
-# ---------------------------------------------------------------------------------------------
-def _prim_bounds(p):
-    pad = p.get("width", 0) / 2 if "stroke" in p else 0
-    if "rect" in p:
-        x, y, w, h = p["rect"]
-    elif "ellipse" in p:
-        cx, cy, rx, ry = p["ellipse"]
-        x, y, w, h = cx - rx, cy - ry, 2 * rx, 2 * ry
-    elif "poly" in p or "line" in p:
-        pts = p.get("poly", p.get("line"))
-        xs, ys = pts[0::2], pts[1::2]
-        x, y, w, h = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    elif "box" in p:
-        x, y, w, h = p["box"]
-    else:
-        return None
-    return (x - pad, y - pad, x + w + pad, y + h + pad)
-
-
-def _union(a, b):
-    if a is None:
-        return b
-    if b is None:
-        return a
-    return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
-
-
-def symbol_bounds(defs, name, depth=0):
-    """Bounds of frame 1 of a symbol (nested symbols, scale and position included; no rotation)."""
-    d = defs.get(name)
-    if d is None or depth > 8:
-        return None
-    b = None
-    for c in d.get("children", []):
-        fr = c.get("frames", [1, 1])
-        if isinstance(fr, int):
-            fr = [fr, fr]
-        if "frames" in c and fr[0] > 1:
-            continue
-        sx, sy = c.get("scaleX", 1), c.get("scaleY", 1)
-        ox, oy = c.get("x", 0), c.get("y", 0)
-        cb = None
-        if "draw" in c:
-            for p in c["draw"]:
-                cb = _union(cb, _prim_bounds(p))
-        elif "symbol" in c:
-            cb = symbol_bounds(defs, c["symbol"], depth + 1)
-        elif "text" in c:
-            t = c["text"]
-            cb = (0, 0, t.get("w", 100), t.get("h", 24))
-        if cb is not None:
-            cb = (ox + cb[0] * sx, oy + cb[1] * sy, ox + cb[2] * sx, oy + cb[3] * sy)
-            b = _union(b, cb)
-    return b
-
-
-def load_item_defs():
-    try:
-        with open(os.path.join(CONTENT, "items.json"), encoding="utf-8") as f:
-            return json.load(f).get("symbols", {})
-    except (OSError, ValueError):
-        return {}
-
-
-ITEM_DEFS = load_item_defs()
+S = Scene(1, WALLS)
+symbol, item, hit, hotspot, closeup, room_picture = S.symbol, S.item, S.hit, S.hotspot, S.closeup, S.room_picture
+socket_closeup, opening_closeup, backdrop_child, SYMBOLS = S.socket_closeup, S.opening_closeup, S.backdrop, S.symbols
 
 
 def item_prims(n):
-    """Item n's drawing (item coordinates, centred on the origin), or a plain disc until it is drawn."""
-    d = ITEM_DEFS.get("L1Item%d" % n)
-    if not d:
-        return [E(0, 0, 24, 24, PAPER, INK, 2)]
-    return [p for c in d.get("children", []) if "draw" in c for p in c["draw"]]
-
-
-def rot_up(prims):
-    """A drawing turned a quarter turn anticlockwise (what pointed right points up)."""
-    out = []
-    for p in prims:
-        q = dict(p)
-        if "rect" in q:
-            x, y, w, h = q["rect"]
-            q["rect"] = [y, -(x + w), h, w]
-        elif "ellipse" in q:
-            cx, cy, rx, ry = q["ellipse"]
-            q["ellipse"] = [cy, -cx, ry, rx]
-        elif "poly" in q or "line" in q:
-            k = "poly" if "poly" in q else "line"
-            pts = q[k]
-            q[k] = [v for i in range(0, len(pts), 2) for v in (pts[i + 1], -pts[i])]
-        if isinstance(q.get("fill"), dict) and "linear" in q["fill"]:
-            q["fill"] = dict(q["fill"], angle=(q["fill"].get("angle", 90) - 90) % 360)
-        out.append(q)
-    return out
-
-
-def load_item_bounds():
-    defs = ITEM_DEFS
-    bounds = {}
-    for n in range(1, 28):
-        b = symbol_bounds(defs, "L1Item%d" % n)
-        bounds[n] = b if b else (-32, -32, 32, 32)   # until the items are drawn: a 64 box on the origin
-    return bounds
-
-
-ITEM_BOUNDS = load_item_bounds()
-
-
-def item(name, n, cx, cy, size, frames=None, visible=None):
-    """Item n's picture centred on (cx, cy), fitted into a size-by-size box."""
-    x0, y0, x1, y1 = ITEM_BOUNDS[n]
-    w, h = max(1, x1 - x0), max(1, y1 - y0)
-    s = size / max(w, h)
-    c = inst(name, "L1Item%d" % n, cx - (x0 + w / 2) * s, cy - (y0 + h / 2) * s, frames, s, visible=visible)
-    if "scaleX" not in c:
-        c["scaleX"] = c["scaleY"] = 1
-    return c
+    """Item n's drawing (item coordinates, centred on the origin)."""
+    return items.item_prims(1, n)
 
 
 # ---------------------------------------------------------------------------------------------
-# Shared little things: hit areas, sockets, glows, shadows
+# Buttons of the screen and controls of the puzzles
 # ---------------------------------------------------------------------------------------------
-symbol("L1_HitArea", [art([R(0, 0, 100, 100, "#ffffff00", None)])])
+arrow_button(S.lib, "L1_BtnRight", "right")
+arrow_button(S.lib, "L1_BtnLeft", "left")
+arrow_button(S.lib, "L1_BtnUp", "up")
+arrow_button(S.lib, "L1_BtnDown", "down")
+close_button(S.lib, "L1_BtnClose")
 
-
-def hit(name, x, y, w, h, frames=None):
-    """A drop target's test clip: transparent, only its box counts (the socket is drawn around it)."""
-    c = inst(name, "L1_HitArea", x, y, frames)
-    c["scaleX"], c["scaleY"] = round(w / 100, 4), round(h / 100, 4)
-    return c
-
-
-def socket(cx, cy, r, m=ID):
-    """A round recess where something is put."""
-    return m.prims([
-        E(cx, cy, r + 6, r + 6, METAL_D, INK, 2),
-        E(cx, cy, r, r, radial("#1d1d24", "#3d3f48"), "#8a939b", 2),
-        E(cx - r * 0.3, cy - r * 0.35, r * 0.25, r * 0.12, "#ffffff22", None),
-    ])
-
-
-def shine(cx, cy, r, alpha_hex="66"):
-    """A soft light burst (used by success animations)."""
-    return [E(cx, cy, r, r, radial("#fff6c0" + alpha_hex, "#fff6c000"), None)]
-
-
-def shadow_under(x, y, w):
-    return [E(x + w / 2, y, w / 2, 8, SHADOW, None)]
-
-
-def sparkle(cx, cy, r, color="#fff2a0"):
-    return [P([cx, cy - r, cx + r * 0.25, cy - r * 0.25, cx + r, cy, cx + r * 0.25, cy + r * 0.25,
-               cx, cy + r, cx - r * 0.25, cy + r * 0.25, cx - r, cy, cx - r * 0.25, cy - r * 0.25],
-              color, "#c9a030", 1)]
-
-
-def opening(frames_from, frames_to, draw_at):
-    """A short animation: draw_at(t) gives the drawing for t in 0..1 over the frames given."""
-    n = frames_to - frames_from + 1
-    out = []
-    for i in range(n):
-        t = (i + 1) / n
-        out.append(art(draw_at(t), frames_from + i))
-    return out
-
-
-# ---------------------------------------------------------------------------------------------
-# Room walls and close-up backdrops
-# ---------------------------------------------------------------------------------------------
-def room_wall(view):
-    """The wall, wainscot, skirting and wooden floor of a view, drawn across the whole scene."""
-    wall, wains = WALLS[view]
-    prims = [
-        R(0, 0, W, FLOOR_Y, grad(wall, wains), None),
-        R(0, 250, W, FLOOR_Y - 250, wains, None),
-        L([0, 250, W, 250], "#00000022", 3),
-    ]
-    for x in range(20, W, 70):
-        prims.append(R(x, 266, 50, 88, None, "#00000018", 2, 4))
-    prims += [
-        R(0, FLOOR_Y - 12, W, 12, WOOD_D, None),
-        R(0, FLOOR_Y, W, H - FLOOR_Y, grad("#9c6a3e", "#6b4426"), None),
-    ]
-    for i, y in enumerate(range(FLOOR_Y + 18, H, 22)):
-        prims.append(L([0, y, W, y], "#00000026", 2))
-        off = 60 if i % 2 else 0
-        for x in range(40 + off, W, 140):
-            prims.append(L([x, y - 22 + 2, x, y], "#00000020", 2))
-    # ceiling cornice
-    prims += [R(0, 0, W, 14, "#ffffff55", None), L([0, 14, W, 14], "#00000022", 2)]
-    return prims
-
-
-def closeup_backdrop(view):
-    """A close-up fills the whole view and takes its touches: the wall seen from near, a table top."""
-    wall, wains = WALLS[view]
-    return [
-        R(0, 0, W, H, grad(wall, wains), None),
-        R(0, 0, W, H, radial("#ffffff00", "#00000030"), None),
-        R(0, 410, W, 70, grad(WOOD, WOOD_D), None),
-        L([0, 410, W, 410], INK, 3),
-    ]
-
-
-def backdrop_child(view, frames):
-    return art(closeup_backdrop(view), (1, frames))
-
-
-# ---------------------------------------------------------------------------------------------
-# Buttons of the screen: arrows and Close (large enough for a thumb)
-# ---------------------------------------------------------------------------------------------
-def arrow_button(name, direction):
-    s = 56
-    c = s / 2
-    tri = {
-        "right": [20, 14, 40, 28, 20, 42],
-        "left": [36, 14, 16, 28, 36, 42],
-        "up": [14, 36, 28, 16, 42, 36],
-        "down": [14, 20, 28, 40, 42, 20],
-    }[direction]
-    return symbol(name, [art([
-        E(c, c + 3, c, c, "#00000040", None),
-        E(c, c, c - 1, c - 1, grad("#fdf3d8", "#e0c48a"), INK, 3),
-        E(c, c - 6, c - 12, c - 18, "#ffffff55", None),
-        P(tri, "#6e4726", INK, 2),
-    ])])
-
-
-arrow_button("L1_BtnRight", "right")
-arrow_button("L1_BtnLeft", "left")
-arrow_button("L1_BtnUp", "up")
-arrow_button("L1_BtnDown", "down")
-symbol("L1_BtnClose", [art([
-    E(28, 31, 28, 28, "#00000040", None),
-    E(28, 28, 27, 27, grad("#e86a5a", "#b03a2e"), INK, 3),
-    E(28, 20, 16, 9, "#ffffff40", None),
-    L([18, 18, 38, 38], WHITE, 6),
-    L([38, 18, 18, 38], WHITE, 6),
-])])
-
-# ---------------------------------------------------------------------------------------------
-# Controls of the puzzles
-# ---------------------------------------------------------------------------------------------
-# Two-faced tile (face 1 light, face 2 dark; frame 3 is the spare wrap frame and never shows).
-TILE = 52
-
-
-def tile_face(face, size=TILE):
-    s = size
-    if face == 1:
-        return [R(0, 0, s, s, grad("#fbf4e2", "#e6d6b2"), INK, 2, 6),
-                E(s / 2, s / 2, s * 0.22, s * 0.22, None, "#b89a68", 2)]
-    return [R(0, 0, s, s, grad("#3d9aa0", "#226a70"), INK, 2, 6),
-            E(s / 2, s / 2, s * 0.22, s * 0.22, GOLD, "#8a6a20", 2)]
-
-
-symbol("L1_Tile2", [art(tile_face(1), 1), art(tile_face(2), 2), art(tile_face(1), 3)], frames=3)
-
-
-# Four-faced tile: circle, triangle, square, star (frame 5 is the spare).
-def shape_glyph(kind, cx, cy, r):
-    if kind == 1:
-        return [E(cx, cy, r, r, RED, INK, 2)]
-    if kind == 2:
-        return [P([cx, cy - r, cx + r, cy + r * 0.8, cx - r, cy + r * 0.8], GREEN, INK, 2)]
-    if kind == 3:
-        return [R(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7, BLUE, INK, 2)]
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts += [r1(cx + rr * math.cos(a)), r1(cy + rr * math.sin(a))]
-    return [P(pts, GOLD, INK, 2)]
-
-
-def tile4_face(face, size=TILE):
-    return [R(0, 0, size, size, grad("#fbf4e2", "#e6d6b2"), INK, 2, 6)] + shape_glyph(face, size / 2, size / 2, size * 0.3)
-
-
-symbol("L1_Tile4", [art(tile4_face(f), f) for f in (1, 2, 3, 4)] + [art(tile4_face(1), 5)], frames=5)
-
-
-# Dial: shows the digits 1..9 and 0 on frames 1..10 (frame 11 is the spare).
-def dial_face(digit):
-    return [E(40, 40, 40, 40, grad(METAL_L, METAL_D), INK, 3),
-            E(40, 40, 31, 31, "#1f2329", METAL_D, 2),
-            T(str(digit), 10, 18, 60, 44, 34, "#f4f0e0", True),
-            P([34, 2, 46, 2, 40, 10], RED, INK, 1)]
-
-
-symbol("L1_Dial", [art(dial_face(f % 10), f) for f in range(1, 11)] + [art(dial_face(1), 11)], frames=11)
-
-
-# Counter: a window showing 1..5 dots (frame 6 is the spare).
-def counter_face(n):
-    prims = [R(0, 0, 70, 90, grad("#fffbe8", "#e9dcb8"), INK, 3, 8), T(str(n), 0, 4, 70, 40, 30, FONT_INK, True)]
-    for i in range(n):
-        prims.append(E(11 + i * 12, 68, 5, 5, RED, INK, 1))
-    return prims
-
-
-symbol("L1_Counter", [art(counter_face(n), n) for n in range(1, 6)] + [art(counter_face(1), 6)], frames=6)
-
-
-# Swap puzzle pictures: 1 sun, 2 leaf, 3 drop, 4 star, 5 moon.
-def swap_picture(k, s=64, m=None):
-    m = m or ID
-    c = s / 2
-    prims = [R(0, 0, s, s, grad("#fff8e6", "#eadbb8"), INK, 3, 8)]
-    if k == 1:
-        for i in range(8):
-            a = i * math.pi / 4
-            prims.append(L([r1(c + 14 * math.cos(a)), r1(c + 14 * math.sin(a)),
-                            r1(c + 24 * math.cos(a)), r1(c + 24 * math.sin(a))], ORANGE, 4))
-        prims.append(E(c, c, 12, 12, GOLD, INK, 2))
-    elif k == 2:
-        prims += [P([c, 10, c + 18, c, c, s - 10, c - 18, c], GREEN, INK, 2), L([c, 14, c, s - 12], "#2f5a24", 2)]
-    elif k == 3:
-        prims += [P([c, 8, c + 16, c + 8, c + 12, c + 20, c, c + 24, c - 12, c + 20, c - 16, c + 8], BLUE, INK, 2)]
-    elif k == 4:
-        prims += shape_glyph(4, c, c + 2, 22)
-    else:
-        prims += [E(c, c, 20, 20, PURPLE, INK, 2), E(c + 9, c - 6, 16, 16, "#fff8e6", None)]
-    return m.prims(prims)
-
-
-symbol("L1_SwapPiece", [art(swap_picture(k), k) for k in range(1, 6)], frames=5)
+faces_symbol(S.lib, "L1_Tile2", [tile_face(1), tile_face(2)])                   # m4, m9, m27
+faces_symbol(S.lib, "L1_Tile4", [tile4_face(f) for f in (1, 2, 3, 4)])          # m12, m14
+faces_symbol(S.lib, "L1_Dial", [dial_face(f % 10) for f in range(1, 11)])       # m13: 1..9, 0
+faces_symbol(S.lib, "L1_Counter", [counter_face(n) for n in range(1, 6)])       # m19: 1..5
+faces_symbol(S.lib, "L1_SwapPiece", [swap_picture(k) for k in range(1, 6)], wrap=False)   # m16
 
 # Tap-code buttons of m6: a red and a blue push button (the glow is set by the script).
-symbol("L1_CodeBtnRed", [art([E(50, 54, 50, 50, "#00000040", None), E(50, 50, 48, 48, grad("#ee7060", "#a8332a"), INK, 3),
-                              E(50, 36, 28, 14, "#ffffff50", None)])])
-symbol("L1_CodeBtnBlue", [art([E(50, 54, 50, 50, "#00000040", None), E(50, 50, 48, 48, grad("#70a0e8", "#2f5898"), INK, 3),
-                               E(50, 36, 28, 14, "#ffffff50", None)])])
-
-
-# Keypad buttons of m25: released (frame 1) and pressed (frame 2), numbered 1..6.
-def keypad_button(num):
-    up = [R(0, 4, 64, 64, "#00000050", None, 0, 10), R(0, 0, 64, 64, grad("#f7f1e4", "#cfc3a6"), INK, 3, 10),
-          T(str(num), 0, 10, 64, 44, 30, FONT_INK, True)]
-    down = [R(0, 4, 64, 64, grad("#e8c040", "#b48a20"), INK, 3, 10), T(str(num), 0, 14, 64, 44, 30, FONT_INK, True)]
-    return symbol("L1_Key%d" % num, [art(up, 1), art(down, 2)], frames=2)
-
-
+symbol("L1_CodeBtnRed", [art(push_button_art("#ee7060", "#a8332a"))])
+symbol("L1_CodeBtnBlue", [art(push_button_art("#70a0e8", "#2f5898"))])
+# Keypad keys of m25: released (frame 1) and pressed (frame 2), numbered 1..6.
 for _k in range(1, 7):
-    keypad_button(_k)
-
+    _up, _down = keypad_key_faces(_k)
+    symbol("L1_Key%d" % _k, [art(_up, 1), art(_down, 2)], frames=2)
 # Counter step button of m19 (one frame): a brass push button with a "+".
 symbol("L1_StepBtn", [art([E(35, 38, 34, 34, "#00000040", None), E(35, 35, 33, 33, grad("#f2cf62", "#b88a24"), INK, 3),
                            L([35, 20, 35, 50], INK, 5), L([20, 35, 50, 35], INK, 5)])])
-
-# Lamp of m26: unlit ("a1", frame 1), lit ("a2", frame 2). Drawn in a 60 by 80 box.
-def lamp_art(lit):
-    bulb = LAMP_ON if lit else LAMP_OFF
-    prims = []
-    if lit:
-        prims += [E(30, 30, 34, 34, radial("#fff3a0cc", "#fff3a000"), None)]
-    prims += [E(30, 30, 20, 22, bulb, INK, 3), E(24, 22, 6, 8, "#ffffff70" if lit else "#ffffff30", None),
-              R(20, 50, 20, 16, METAL, INK, 2), L([20, 56, 40, 56], INK, 1), L([20, 61, 40, 61], INK, 1),
-              R(16, 66, 28, 10, METAL_D, INK, 2, 3)]
-    return prims
-
-
+# Lamp of m26: unlit ("a1", frame 1), lit ("a2", frame 2).
 symbol("L1_Lamp", [art(lamp_art(False), 1), art(lamp_art(True), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-
 # Lever switch of m26 (one frame).
 symbol("L1_Switch", [art([R(0, 0, 60, 90, grad(METAL_L, METAL), INK, 3, 8), R(22, 14, 16, 62, DARK, INK, 2, 6),
                           L([30, 45, 30, 18], INK, 6), E(30, 18, 10, 10, RED, INK, 2)])])
 
-
-# Marks of placed pieces: "a1" empty socket, "a2" the piece arriving, "a3" placed.
-def mark_socket(r=26):
-    return [E(30, 30, r + 4, r + 4, METAL_D, INK, 2), E(30, 30, r, r, radial("#26262e", "#44464f"), "#8a939b", 2)]
-
-
-def mark_symbol(name, item_n, animated):
-    children = [art(mark_socket(), (1, 5 if animated else 2))]
-    if animated:
-        for f, sz in ((2, 16), (3, 28), (4, 40), (5, 46)):
-            children.append(item(None, item_n, 30, 30, sz, f))
-        children.append(art([E(30, 30, 30, 30, "#fff7c040", None)], 4))
-        # Played from "a2", the mark stops by itself once the piece has arrived at "a3".
-        return symbol(name, children, frames=5, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5)), stops=[5])
-    children.append(item(None, item_n, 30, 30, 46, 2))
-    return symbol(name, children, frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-
-
-mark_symbol("L1_MarkPiece4", 4, False)   # item 4's pieces in the container: empty / filled
-mark_symbol("L1_MarkPiece3", 3, True)    # item 3's pieces in the container: empty / arriving / placed
-mark_symbol("L1_MarkPiece5", 5, True)    # item 5's pieces at m10's pedestal
-
-# ---------------------------------------------------------------------------------------------
-# Hotspots
-# ---------------------------------------------------------------------------------------------
-# A hotspot "m<k>" is a two-frame clip: frame 1 ("a1") its room picture "m<k>_2" (or plain room
-# art where it has none), frame 2 ("a2") its close-up "m<k>_1", which covers the whole view.
-HOTSPOTS = {}   # k -> view
-
-
-def hotspot(k, view, closeup_sym, room_sym=None, room_art=None, room_name=None):
-    ch = []
-    if room_sym:
-        ch.append(inst(room_name or "m%d_2" % k, room_sym, frames=1))
-    if room_art:
-        ch.append(art(room_art, 1))
-    ch.append(inst("m%d_1" % k, closeup_sym, frames=2))
-    HOTSPOTS[k] = view
-    return symbol("L1_m%d" % k, ch, frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-
-
-def closeup(k, view, frames, labels, children):
-    """The close-up "m<k>_1": the backdrop on every frame (it takes the view's touches), then art."""
-    lab = labels_of(*[("a%d" % (i + 1), f) for i, f in enumerate(labels)])
-    return symbol("L1_m%d_1" % k, [backdrop_child(view, frames)] + children, frames=frames, labels=lab)
-
-
-def socket_closeup(k, view, last, draw, near, socket_at, reward):
-    """A close-up that waits for an item in a socket ("a1" on frame 1), opens over the frames up to
-    its last ("a2"), and holds its reward inside ("a3" on the last frame). draw(map, state, t) draws
-    it (state 0 closed, 1 opening by t, 2 open); socket_at is the test clip's (x, y, size), reward the
-    loose item's (name, item, x, y, size)."""
-    hx, hy, hs = socket_at
-    name, n, rx, ry, size = reward
-    steps = last - 2
-    return closeup(k, view, last, [1, 2, last], [
-        *on(1, draw(near, 0)), hit("hitMc", near.x(hx), near.y(hy), near.d(hs), near.d(hs), 1),
-        *[c for i in range(steps) for c in on(2 + i, draw(near, 1, (i + 1) / (steps + 1)))],
-        *on(last, draw(near, 2)), item(name, n, near.x(rx), near.y(ry), size, last),
-    ])
-
-
-def room_picture(k, states, labels=None):
-    """The room picture "m<k>_2": one frame per state; states is a list of child lists."""
-    n = len(states)
-    ch = []
-    for i, st in enumerate(states):
-        for c in st:
-            c = dict(c)
-            if "frames" not in c:
-                c["frames"] = [i + 1, i + 1]
-            ch.append(c)
-    lab = labels or labels_of(*[("a%d" % (i + 1), i + 1) for i in range(n)])
-    return symbol("L1_m%d_2" % k, ch, frames=n, labels=lab)
-
-
-def click_symbol(name, prims):
-    """A tappable part of a close-up (a lid, a panel, a drawer): a one-frame clip."""
-    return symbol(name, [art(prims)])
-
-
-def clear_backing(prims):
-    """A clear rectangle under a drawing with gaps (a row of pictures, two curtain halves), so that
-    a touch anywhere on it counts, its gaps and its middle included: a clear fill is still hit."""
-    b = None
-    for p in prims:
-        b = _union(b, _prim_bounds(p))
-    return [R(r1(b[0]), r1(b[1]), r1(b[2] - b[0]), r1(b[3] - b[1]), "#00000000", None)] + prims
-
-
-def grid(name_prefix, sym, cols, rows, x0, y0, step, frames, start=1, scale=None):
-    """Tiles d<start>..: left to right, top to bottom."""
-    out = []
-    i = start
-    for r in range(rows):
-        for c in range(cols):
-            out.append(inst("%s%d" % (name_prefix, i), sym, x0 + c * step, y0 + r * step, frames, scale))
-            i += 1
-    return out
-
-
-def pattern_prims(answer, cols, x0, y0, cell, gap=3):
-    """A drawn picture of a two-faced tile pattern (used by the clues)."""
-    prims = []
-    for i, f in enumerate(answer):
-        r, c = divmod(i, cols)
-        m = Map(x0 + c * (cell + gap), y0 + r * (cell + gap), cell / TILE)
-        prims += m.prims(tile_face(f))
-    return prims
+S.mark_symbol("L1_MarkPiece4", 4, False)   # item 4's pieces in the container: empty / filled
+S.mark_symbol("L1_MarkPiece3", 3, True)    # item 3's pieces in the container: empty / arriving / placed
+S.mark_symbol("L1_MarkPiece5", 5, True)    # item 5's pieces at m10's pedestal
 
 
 # Tile answers (the clues draw exactly these)
@@ -820,20 +197,6 @@ closeup(3, 1, 1, [1], [art(note5_art(M3_NEAR))])
 hotspot(3, 1, "L1_m3_1", room_art=note5_art(M3_ROOM))
 
 
-def mini_tile_panel(m, cols, rows, x, y, w, h, faces=None):
-    """A small tile lock as seen on its furniture (all tiles light unless faces are given)."""
-    prims = m.prims([R(x, y, w, h, "#2c3036", INK, 3, 6)])
-    step = min((w - 8) / cols, (h - 8) / rows)
-    cell = step - 3
-    x0 = x + (w - cols * step) / 2 + 1.5
-    y0 = y + (h - rows * step) / 2 + 1.5
-    for i in range(cols * rows):
-        rr, cc = divmod(i, cols)
-        f = faces[i] if faces else 1
-        prims += Map(m.x(x0 + cc * step), m.y(y0 + rr * step), m.d(cell) / TILE).prims(tile_face(f))
-    return prims
-
-
 # --- m4: a tall cabinet whose door carries a panel of 28 tiles; solved, the doors open on item 2 ---
 def cabinet_art(m, state, t=0.0, panel=True):
     """state 0 closed, 1 opening by t, 2 open."""
@@ -864,24 +227,10 @@ room_picture(4, [
 ])
 
 
-def tile_panel_face(cols, rows, step, size, x0, y0):
-    """The nested face of a tile lock: a dark panel with the lock's frame."""
-    w, h = cols * step + 30 - (step - size), rows * step + 30 - (step - size)
-    return [R(x0 - 15 - 10, y0 - 15 - 10, w + 20, h + 20, grad(WOOD, WOOD_D), INK, 4, 10),
-            R(x0 - 15, y0 - 15, w, h, "#2c3036", INK, 3, 8)]
-
-
-closeup(4, 1, 9, [1, 2, 3, 9], [
-    # "a1": the cabinet; its tile panel opens the lock
-    *on(1, cabinet_art(M4_NEAR, 0, panel=False)), inst("ClickMc", "L1_m4_Click", frames=1),
+opening_closeup(4, 1, cabinet_art, M4_NEAR, cabinet_art(M4_NEAR, 0, panel=False), "L1_m4_Click", faces=[
     # "a2": the lock face, 28 two-faced tiles
-    art(tile_panel_face(7, 4, 58, 52, 147, 96), 2), *grid("d", "L1_Tile2", 7, 4, 147, 96, 58, 2),
-    # "a3": solved, the doors open
-    *[c for i in range(5) for c in on(3 + i, cabinet_art(M4_NEAR, 1, (i + 1) / 6, False))],
-    *on(8, cabinet_art(M4_NEAR, 2)),
-    # "a4": item 2 on the middle shelf
-    *on(9, cabinet_art(M4_NEAR, 2)), item("obj2_0", 2, M4_NEAR.x(100), M4_NEAR.y(180), 110, 9),
-])
+    [art(tile_panel_face(7, 4, 58, 52, 147, 96), 2), *grid("d", "L1_Tile2", 7, 4, 147, 96, 58, 2)],
+], rewards=[("obj2_0", 2, 100, 180, 110)])   # "a3": the doors open; "a4": item 2 on the middle shelf
 hotspot(4, 1, "L1_m4_1", room_sym="L1_m4_2")
 
 
@@ -900,17 +249,6 @@ M5_ROOM = Map(566, 64, 0.36)
 M5_NEAR = Map(215, 60, 1.5)
 closeup(5, 1, 1, [1], [art(calendar_art(M5_NEAR))])
 hotspot(5, 1, "L1_m5_1", room_art=calendar_art(M5_ROOM))
-
-
-def view1_decor():
-    prims = room_wall(1)
-    # a rug, a potted plant and a picture rail
-    prims += [E(300, 412, 120, 20, "#a8463c", "#6e2a24", 3), E(300, 412, 96, 14, None, "#e8c080", 2),
-              R(584, 318, 46, 54, grad("#c26a3a", "#8a4424"), INK, 3, 4)]
-    for a in (-40, -15, 10, 35):
-        prims.append(P([607, 322, 607 + a - 8, 250 + abs(a), 607 + a + 8, 250 + abs(a)], GREEN, "#2f5a24", 2))
-    return prims
-
 
 
 # =============================================================================================
@@ -947,18 +285,11 @@ room_picture(6, [
     buttonbox_art(M6_ROOM, 0),
     buttonbox_art(M6_ROOM, 2) + [item("obj18_0", 18, M6_ROOM.x(150), M6_ROOM.y(40), M6_ROOM.d(90))],
 ])
-closeup(6, 2, 9, [1, 2, 3, 9], [
-    # "a1": the box; its button panel opens the tap code
-    *on(1, buttonbox_art(M6_NEAR, 0, buttons=False)), inst("ClickMc", "L1_m6_Click", frames=1),
+opening_closeup(6, 2, buttonbox_art, M6_NEAR, buttonbox_art(M6_NEAR, 0, buttons=False), "L1_m6_Click", faces=[
     # "a2": the two big buttons (they glow when tapped)
-    art([R(110, 100, 480, 240, grad(WOOD, WOOD_D), INK, 4, 16), R(126, 116, 448, 208, grad("#f2e6c8", "#d8c49a"), INK, 2, 10)], 2),
-    inst("d1", "L1_CodeBtnRed", 180, 150, 2, 1.4), inst("d2", "L1_CodeBtnBlue", 380, 150, 2, 1.4),
-    # "a3": solved, the lid lifts
-    *[c for i in range(5) for c in on(3 + i, buttonbox_art(M6_NEAR, 1, (i + 1) / 6))],
-    *on(8, buttonbox_art(M6_NEAR, 2)),
-    # "a4": item 18 in the open box
-    *on(9, buttonbox_art(M6_NEAR, 2)), item("obj18_0", 18, M6_NEAR.x(150), M6_NEAR.y(30), 110, 9),
-])
+    [art([R(110, 100, 480, 240, grad(WOOD, WOOD_D), INK, 4, 16), R(126, 116, 448, 208, grad("#f2e6c8", "#d8c49a"), INK, 2, 10)], 2),
+     inst("d1", "L1_CodeBtnRed", 180, 150, 2, 1.4), inst("d2", "L1_CodeBtnBlue", 380, 150, 2, 1.4)],
+], rewards=[("obj18_0", 18, 150, 30, 110)])   # "a3": the lid lifts; "a4": item 18 in the open box
 hotspot(6, 2, "L1_m6_1", room_sym="L1_m6_2")
 
 
@@ -1025,22 +356,6 @@ hotspot(8, 2, "L1_m8_1", room_art=[p for c in niche_art(M8_ROOM, 0) if "draw" in
 
 
 # --- m9: a small chest with five tiles on its lid; solved, it opens on item 6 ---
-def chest_art(m, state, t=0.0, tiles=True, color=WOOD):
-    """state 0 closed, 1 opening by t, 2 open."""
-    body = [R(0, 80, 300, 120, grad(color, WOOD_D), INK, 4, 8), R(0, 120, 300, 12, "#00000030", None),
-            R(130, 104, 40, 36, BRASS, INK, 3, 4), E(150, 118, 5, 6, DARK, None)]
-    out = [art(m.prims(body))]
-    if state == 0:
-        out.append(art(m.prims([P([0, 80, 8, 20, 292, 20, 300, 80], grad(WOOD_L, color), INK, 4)])))
-        if tiles:
-            out.append(art(mini_tile_panel(m, 5, 1, 40, 32, 220, 42)))
-        return out
-    lift = t if state == 1 else 1.0
-    out.append(art(m.prims([P([0, 80, 300, 80, 292, 80 - 50 * lift, 8, 80 - 50 * lift], "#3b2616", INK, 3),
-                            P([8, 80 - 50 * lift, 292, 80 - 50 * lift, 300, 80 - 110 * lift, 0, 80 - 110 * lift], grad(WOOD_L, color), INK, 3)])))
-    return out
-
-
 M9_ROOM = Map(470, 296, 0.46)
 M9_NEAR = Map(200, 110, 1.0)
 symbol("L1_m9_Click", [art(mini_tile_panel(M9_NEAR, 5, 1, 40, 32, 220, 42))])
@@ -1048,18 +363,11 @@ room_picture(9, [
     chest_art(M9_ROOM, 0),
     chest_art(M9_ROOM, 2) + [item("obj6_0", 6, M9_ROOM.x(150), M9_ROOM.y(50), M9_ROOM.d(90))],
 ])
-closeup(9, 2, 9, [1, 2, 3, 9], [
-    # "a1": the chest; its tile strip opens the lock
-    *on(1, chest_art(M9_NEAR, 0, tiles=False)), inst("ClickMc", "L1_m9_Click", frames=1),
+opening_closeup(9, 2, chest_art, M9_NEAR, chest_art(M9_NEAR, 0, tiles=False), "L1_m9_Click", faces=[
     # "a2": the lock face, five two-faced tiles
-    art(tile_panel_face(5, 1, 96, 78, 125, 170), 2),
-    *[inst("d%d" % (i + 1), "L1_Tile2", 125 + i * 96, 170, 2, 1.5) for i in range(5)],
-    # "a3": solved, the lid lifts
-    *[c for i in range(5) for c in on(3 + i, chest_art(M9_NEAR, 1, (i + 1) / 6))],
-    *on(8, chest_art(M9_NEAR, 2)),
-    # "a4": item 6 in the chest
-    *on(9, chest_art(M9_NEAR, 2)), item("obj6_0", 6, M9_NEAR.x(150), M9_NEAR.y(40), 110, 9),
-])
+    [art(tile_panel_face(5, 1, 96, 78, 125, 170), 2),
+     *[inst("d%d" % (i + 1), "L1_Tile2", 125 + i * 96, 170, 2, 1.5) for i in range(5)]],
+], rewards=[("obj6_0", 6, 150, 40, 110)])   # "a3": the lid lifts; "a4": item 6 in the chest
 hotspot(9, 2, "L1_m9_1", room_sym="L1_m9_2")
 
 
@@ -1184,24 +492,18 @@ def recess_surround(c1, c2):
             R(m.x(-16), m.y(-14), m.d(122), m.d(88), None, "#00000030", 2, 10)]
 
 
-closeup(12, 3, 10, [1, 2, 3, 4, 10], [
+opening_closeup(12, 3, hall_cabinet_art, M12_NEAR, [
     # "a1": the cabinet; the recess shows whether item 12 is in; the tile panel opens the lock
-    *on(1, hall_cabinet_art(M12_NEAR, 0, panel=False)),
-    inst("d1", "L1_ItemPic12", M12_NEAR.x(75), M12_NEAR.y(24), 1, M12_NEAR.s),
-    inst("ClickMc", "L1_m12_Click", frames=1),
+    *hall_cabinet_art(M12_NEAR, 0, panel=False),
+    inst("d1", "L1_ItemPic12", M12_NEAR.x(75), M12_NEAR.y(24), 1),   # M12_NEAR is 1:1
+], "L1_m12_Click", faces=[
     # "a2": the recess from near, waiting for item 12
-    art(recess_surround("#5f7da0", "#34506e"), 2), *on(2, recess_art(NEAR_RECESS, False)),
-    hit("hitMc", NEAR_RECESS.x(0), NEAR_RECESS.y(0), NEAR_RECESS.d(90), NEAR_RECESS.d(60), 2),
+    [art(recess_surround("#5f7da0", "#34506e"), 2), *on(2, recess_art(NEAR_RECESS, False)),
+     hit("hitMc", NEAR_RECESS.x(0), NEAR_RECESS.y(0), NEAR_RECESS.d(90), NEAR_RECESS.d(60), 2)],
     # "a3": item 12 in place above the nine four-symbol tiles
-    *on(3, recess_art(Map(305, 20, 1.0), True)),
-    art(tile_panel_face(3, 3, 80, 68, 240, 100), 3),
-    *grid("d", "L1_Tile4", 3, 3, 240, 100, 80, 3, scale=1.3),
-    # "a4": solved, the doors open
-    *[c for i in range(5) for c in on(4 + i, hall_cabinet_art(M12_NEAR, 1, (i + 1) / 6))],
-    *on(9, hall_cabinet_art(M12_NEAR, 2)),
-    # "a5": item 7 (the tablet) inside
-    *on(10, hall_cabinet_art(M12_NEAR, 2)), item("obj7_0", 7, M12_NEAR.x(120), M12_NEAR.y(150), 120, 10),
-])
+    [*on(3, recess_art(Map(305, 20, 1.0), True)), art(tile_panel_face(3, 3, 80, 68, 240, 100), 3),
+     *grid("d", "L1_Tile4", 3, 3, 240, 100, 80, 3, scale=1.3)],
+], rewards=[("obj7_0", 7, 120, 150, 120)])   # "a4": the doors open; "a5": item 7 (the tablet) inside
 hotspot(12, 3, "L1_m12_1", room_sym="L1_m12_2")
 
 
@@ -1237,20 +539,11 @@ room_picture(13, [
     dial_safe_art(M13_ROOM, 2) + [item("obj8_0", 8, M13_ROOM.x(80), M13_ROOM.y(120), M13_ROOM.d(80)),
                                   item("obj4_3", 4, M13_ROOM.x(170), M13_ROOM.y(120), M13_ROOM.d(70))],
 ])
-closeup(13, 3, 9, [1, 2, 3, 9], [
-    # "a1": the safe; its dial strip opens the lock
-    *on(1, dial_safe_art(M13_NEAR, 0, panel=False)), inst("ClickMc", "L1_m13_Click", frames=1),
+opening_closeup(13, 3, dial_safe_art, M13_NEAR, dial_safe_art(M13_NEAR, 0, panel=False), "L1_m13_Click", faces=[
     # "a2": four dials, each showing a digit
-    art([R(100, 110, 500, 190, grad("#948a80", "#645a52"), INK, 4, 14), R(116, 126, 468, 158, "#2c3036", INK, 3, 10)], 2),
-    *[inst("d%d" % (i + 1), "L1_Dial", 136 + i * 112, 148, 2, 1.3) for i in range(4)],
-    # "a3": solved, the door swings open
-    *[c for i in range(5) for c in on(3 + i, dial_safe_art(M13_NEAR, 1, (i + 1) / 6))],
-    *on(8, dial_safe_art(M13_NEAR, 2)),
-    # "a4": item 8 and piece 3 of item 4 inside
-    *on(9, dial_safe_art(M13_NEAR, 2)),
-    item("obj8_0", 8, M13_NEAR.x(80), M13_NEAR.y(110), 110, 9),
-    item("obj4_3", 4, M13_NEAR.x(175), M13_NEAR.y(110), 100, 9),
-])
+    [art([R(100, 110, 500, 190, grad("#948a80", "#645a52"), INK, 4, 14), R(116, 126, 468, 158, "#2c3036", INK, 3, 10)], 2),
+     *[inst("d%d" % (i + 1), "L1_Dial", 136 + i * 112, 148, 2, 1.3) for i in range(4)]],
+], rewards=[("obj8_0", 8, 80, 110, 110), ("obj4_3", 4, 175, 110, 100)])   # "a3": it opens; "a4": item 8, piece 3 of item 4
 hotspot(13, 3, "L1_m13_1", room_sym="L1_m13_2")
 
 
@@ -1375,18 +668,11 @@ room_picture(16, [
     shelf_art(M16_ROOM, 0),
     shelf_art(M16_ROOM, 2) + [item("obj10_0", 10, M16_ROOM.x(210), M16_ROOM.y(150), M16_ROOM.d(60))],
 ])
-closeup(16, 4, 9, [1, 2, 3, 9], [
-    # "a1": the shelf; its picture blocks open the puzzle
-    *on(1, shelf_art(M16_NEAR, 0, blocks=False)), inst("ClickMc", "L1_m16_Click", frames=1),
+opening_closeup(16, 4, shelf_art, M16_NEAR, shelf_art(M16_NEAR, 0, blocks=False), "L1_m16_Click", faces=[
     # "a2": six blocks in a row; neighbours swap their pictures
-    art([R(40, 140, 620, 150, grad(WOOD, WOOD_D), INK, 4, 10), R(54, 154, 592, 122, "#4a2f1a", INK, 3, 6)], 2),
-    *[inst("m%d" % (i + 1), "L1_SwapPiece", 64 + i * 96, 170, 2, 1.4) for i in range(6)],
-    # "a3": solved, the drawer slides out
-    *[c for i in range(5) for c in on(3 + i, shelf_art(M16_NEAR, 1, (i + 1) / 6))],
-    *on(8, shelf_art(M16_NEAR, 2)),
-    # "a4": item 10 in the drawer
-    *on(9, shelf_art(M16_NEAR, 2)), item("obj10_0", 10, M16_NEAR.x(210), M16_NEAR.y(160), 100, 9),
-])
+    [art([R(40, 140, 620, 150, grad(WOOD, WOOD_D), INK, 4, 10), R(54, 154, 592, 122, "#4a2f1a", INK, 3, 6)], 2),
+     *[inst("m%d" % (i + 1), "L1_SwapPiece", 64 + i * 96, 170, 2, 1.4) for i in range(6)]],
+], rewards=[("obj10_0", 10, 210, 160, 100)])   # "a3": the drawer slides out; "a4": item 10 in it
 hotspot(16, 4, "L1_m16_1", room_sym="L1_m16_2")
 
 
@@ -1418,16 +704,9 @@ room_picture(17, [
     cupboard_art(M17_ROOM, 2) + [item("obj3_2", 3, M17_ROOM.x(120), M17_ROOM.y(80), M17_ROOM.d(70)),
                                  item("obj3_3", 3, M17_ROOM.x(120), M17_ROOM.y(190), M17_ROOM.d(70))],
 ])
-closeup(17, 4, 8, [1, 2, 8], [
-    # "a1": the cupboard; tapping its door opens it
-    *on(1, cupboard_art(M17_NEAR, 0, door=False)), inst("ClickMc", "L1_m17_Click", frames=1),
-    # "a2": the door swings open
-    *[c for i in range(6) for c in on(2 + i, cupboard_art(M17_NEAR, 1, (i + 1) / 7))],
-    # "a3": pieces 2 and 3 of item 3 on the shelves
-    *on(8, cupboard_art(M17_NEAR, 2)),
-    item("obj3_2", 3, M17_NEAR.x(120), M17_NEAR.y(76), 100, 8),
-    item("obj3_3", 3, M17_NEAR.x(120), M17_NEAR.y(190), 100, 8),
-])
+# "a1": the cupboard; tapping its door opens it ("a2"); "a3": pieces 2 and 3 of item 3 on the shelves
+opening_closeup(17, 4, cupboard_art, M17_NEAR, cupboard_art(M17_NEAR, 0, door=False), "L1_m17_Click",
+                rewards=[("obj3_2", 3, 120, 76, 100), ("obj3_3", 3, 120, 190, 100)], steps=6, rest=False)
 hotspot(17, 4, "L1_m17_1", room_sym="L1_m17_2")
 
 
@@ -1498,19 +777,12 @@ room_picture(19, [
     counter_machine_art(M19_ROOM, 0),
     counter_machine_art(M19_ROOM, 2) + [item("obj22_0", 22, M19_ROOM.x(150), M19_ROOM.y(185), M19_ROOM.d(44))],
 ])
-closeup(19, 5, 9, [1, 2, 3, 9], [
-    # "a1": the machine; its panel opens the counters
-    *on(1, counter_machine_art(M19_NEAR, 0, panel=False)), inst("ClickMc", "L1_m19_Click", frames=1),
+opening_closeup(19, 5, counter_machine_art, M19_NEAR, counter_machine_art(M19_NEAR, 0, panel=False), "L1_m19_Click", faces=[
     # "a2": three counters and the three buttons that step them
-    art([R(110, 50, 480, 310, grad("#c08a5a", "#8a5a30"), INK, 4, 16), R(126, 66, 448, 278, "#2c3036", INK, 3, 10)], 2),
-    *[inst("c%d" % (i + 1), "L1_Counter", 158 + i * 150, 84, 2, 1.3) for i in range(3)],
-    *[inst("d%d" % (i + 1), "L1_StepBtn", 167 + i * 150, 234, 2, 1.1) for i in range(3)],
-    # "a3": solved, the tray slides out
-    *[c for i in range(5) for c in on(3 + i, counter_machine_art(M19_NEAR, 1, (i + 1) / 6))],
-    *on(8, counter_machine_art(M19_NEAR, 2)),
-    # "a4": item 22 in the tray
-    *on(9, counter_machine_art(M19_NEAR, 2)), item("obj22_0", 22, M19_NEAR.x(150), M19_NEAR.y(200), 90, 9),
-])
+    [art([R(110, 50, 480, 310, grad("#c08a5a", "#8a5a30"), INK, 4, 16), R(126, 66, 448, 278, "#2c3036", INK, 3, 10)], 2),
+     *[inst("c%d" % (i + 1), "L1_Counter", 158 + i * 150, 84, 2, 1.3) for i in range(3)],
+     *[inst("d%d" % (i + 1), "L1_StepBtn", 167 + i * 150, 234, 2, 1.1) for i in range(3)]],
+], rewards=[("obj22_0", 22, 150, 200, 90)])   # "a3": the tray slides out; "a4": item 22 in it
 hotspot(19, 5, "L1_m19_1", room_sym="L1_m19_2")
 
 
@@ -1732,18 +1004,11 @@ room_picture(25, [
     keypad_art(M25_ROOM, 0),
     keypad_art(M25_ROOM, 2) + [item("obj27_0", 27, M25_ROOM.x(100), M25_ROOM.y(262), M25_ROOM.d(50))],
 ])
-closeup(25, 6, 9, [1, 2, 3, 9], [
-    # "a1": the keypad; tapping its keys brings it close
-    *on(1, keypad_art(M25_NEAR, 0, keys=False)), inst("ClickMc", "L1_m25_Click", frames=1),
+opening_closeup(25, 6, keypad_art, M25_NEAR, keypad_art(M25_NEAR, 0, keys=False), "L1_m25_Click", faces=[
     # "a2": six keys; a key stays pressed while the entry is right so far
-    art([R(150, 54, 400, 312, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 72, 340, 40, "#1c2a22", INK, 3, 6)], 2),
-    *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 134 + (i // 3) * 110, 2, 1.3) for i in range(6)],
-    # "a3": solved, the drawer slides out
-    *[c for i in range(5) for c in on(3 + i, keypad_art(M25_NEAR, 1, (i + 1) / 6))],
-    *on(8, keypad_art(M25_NEAR, 2)),
-    # "a4": item 27 in the drawer
-    *on(9, keypad_art(M25_NEAR, 2)), item("obj27_0", 27, M25_NEAR.x(100), M25_NEAR.y(262), 80, 9),
-])
+    [art([R(150, 54, 400, 312, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 72, 340, 40, "#1c2a22", INK, 3, 6)], 2),
+     *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 134 + (i // 3) * 110, 2, 1.3) for i in range(6)]],
+], rewards=[("obj27_0", 27, 100, 262, 80)])   # "a3": the drawer slides out; "a4": item 27 in it
 hotspot(25, 6, "L1_m25_1", room_sym="L1_m25_2")
 
 
@@ -1768,6 +1033,11 @@ def lamp_panel_art(m, state, t=0.0, lamps_lit=False, fuse=None):
     return out
 
 
+def lit_lamp_panel(m, state, t=0.0):
+    """The panel once both lamps are lit (its door opens)."""
+    return lamp_panel_art(m, state, t, lamps_lit=True)
+
+
 def panel_lamps(m, frames):
     return [inst("c1", "L1_Lamp", m.x(40), m.y(-8), frames, m.s), inst("c2", "L1_Lamp", m.x(120), m.y(-8), frames, m.s)]
 
@@ -1778,21 +1048,17 @@ room_picture(26, [
     lamp_panel_art(M26_ROOM, 0) + panel_lamps(M26_ROOM, None),
     lamp_panel_art(M26_ROOM, 2, lamps_lit=True) + [item("obj14_0", 14, M26_ROOM.x(80), M26_ROOM.y(160), M26_ROOM.d(80))],
 ])
-closeup(26, 6, 9, [1, 2, 3, 9], [
+opening_closeup(26, 6, lit_lamp_panel, M26_NEAR, [
     # "a1": the shut panel; its socket waits for item 6
-    *on(1, lamp_panel_art(M26_NEAR, 0)), *panel_lamps(M26_NEAR, 1),
+    *lamp_panel_art(M26_NEAR, 0), *panel_lamps(M26_NEAR, 1),
     hit("hitMc", M26_NEAR.x(156), M26_NEAR.y(136), M26_NEAR.d(48), M26_NEAR.d(48), 1),
+], faces=[
     # "a2": item 6 in place; two switches, one per lamp
-    art([R(60, 56, 580, 310, grad("#b0a890", "#7a725c"), INK, 4, 16)], 2),
-    art(socket(590, 120, 30), 2), item(None, 6, 590, 120, 56, 2),
-    *[inst("c%d" % (i + 1), "L1_Lamp", 170 + i * 260, 68, 2, 1.6) for i in range(2)],
-    *[inst("d%d" % (i + 1), "L1_Switch", 182 + i * 260, 220, 2, 1.2) for i in range(2)],
-    # "a3": both lamps lit, the door opens
-    *[c for i in range(5) for c in on(3 + i, lamp_panel_art(M26_NEAR, 1, (i + 1) / 6, lamps_lit=True))],
-    *on(8, lamp_panel_art(M26_NEAR, 2, lamps_lit=True)),
-    # "a4": item 14 inside
-    *on(9, lamp_panel_art(M26_NEAR, 2, lamps_lit=True)), item("obj14_0", 14, M26_NEAR.x(80), M26_NEAR.y(160), 100, 9),
-])
+    [art([R(60, 56, 580, 310, grad("#b0a890", "#7a725c"), INK, 4, 16)], 2),
+     art(socket(590, 120, 30), 2), item(None, 6, 590, 120, 56, 2),
+     *[inst("c%d" % (i + 1), "L1_Lamp", 170 + i * 260, 68, 2, 1.6) for i in range(2)],
+     *[inst("d%d" % (i + 1), "L1_Switch", 182 + i * 260, 220, 2, 1.2) for i in range(2)]],
+], rewards=[("obj14_0", 14, 80, 160, 100)])   # "a3": both lamps lit, the door opens; "a4": item 14 inside
 hotspot(26, 6, "L1_m26_1", room_sym="L1_m26_2")
 
 
@@ -1813,17 +1079,10 @@ room_picture(27, [
     tile_chest_art(M27_ROOM, 0),
     tile_chest_art(M27_ROOM, 2) + [item("obj15_0", 15, M27_ROOM.x(150), M27_ROOM.y(50), M27_ROOM.d(90))],
 ])
-closeup(27, 6, 9, [1, 2, 3, 9], [
-    # "a1": the chest; its tile lid opens the lock
-    *on(1, tile_chest_art(M27_NEAR, 0, tiles=False)), inst("ClickMc", "L1_m27_Click", frames=1),
+opening_closeup(27, 6, tile_chest_art, M27_NEAR, tile_chest_art(M27_NEAR, 0, tiles=False), "L1_m27_Click", faces=[
     # "a2": the lock face, 28 two-faced tiles
-    art(tile_panel_face(7, 4, 58, 52, 147, 96), 2), *grid("d", "L1_Tile2", 7, 4, 147, 96, 58, 2),
-    # "a3": solved, the lid lifts
-    *[c for i in range(5) for c in on(3 + i, tile_chest_art(M27_NEAR, 1, (i + 1) / 6))],
-    *on(8, tile_chest_art(M27_NEAR, 2)),
-    # "a4": item 15 in the chest
-    *on(9, tile_chest_art(M27_NEAR, 2)), item("obj15_0", 15, M27_NEAR.x(150), M27_NEAR.y(40), 110, 9),
-])
+    [art(tile_panel_face(7, 4, 58, 52, 147, 96), 2), *grid("d", "L1_Tile2", 7, 4, 147, 96, 58, 2)],
+], rewards=[("obj15_0", 15, 150, 40, 110)])   # "a3": the lid lifts; "a4": item 15 in the chest
 hotspot(27, 6, "L1_m27_1", room_sym="L1_m27_2")
 
 
@@ -2067,32 +1326,6 @@ symbol("L1_InWind", [art(window_frame(), (1, 8))] +
 # =============================================================================================
 # The six views and the scene
 # =============================================================================================
-def potted_plant(x, y):
-    prims = [R(x, y + 50, 46, 54, grad("#c26a3a", "#8a4424"), INK, 3, 4)]
-    for a in (-40, -15, 10, 35):
-        prims.append(P([x + 23, y + 54, x + 23 + a - 8, y - 18 + abs(a), x + 23 + a + 8, y - 18 + abs(a)], GREEN, "#2f5a24", 2))
-    return prims
-
-
-def wall_picture(x, y, w, h, sky="#a8d0e8"):
-    return [R(x, y, w, h, grad(WOOD_L, WOOD_D), INK, 3, 4), R(x + 8, y + 8, w - 16, h - 16, grad(sky, "#e8f0d8"), INK, 2),
-            P([x + 8, y + h - 8, x + w * 0.4, y + h * 0.45, x + w * 0.6, y + h * 0.65, x + w * 0.75, y + h * 0.5, x + w - 8, y + h - 8], "#6a9a5a", None)]
-
-
-def window_decor(x, y, w, h):
-    return [R(x, y, w, h, "#f4f0e4", INK, 3, 4), R(x + 10, y + 10, w - 20, h - 20, grad("#a8d8f0", "#e8f4fa"), INK, 2),
-            L([x + w / 2, y + 10, x + w / 2, y + h - 10], "#f4f0e4", 6), L([x + 10, y + h / 2, x + w - 10, y + h / 2], "#f4f0e4", 6)]
-
-
-def ceiling_lamp(x):
-    return [L([x, 0, x, 40], INK, 2), P([x - 30, 62, x + 30, 62, x + 16, 40, x - 16, 40], "#e8d080", INK, 2),
-            E(x, 64, 10, 5, LAMP_ON, None)]
-
-
-def rug(cx, cy, rx, color):
-    return [E(cx, cy, rx, 18, color, INK, 3), E(cx, cy, rx - 22, 11, None, "#e8c080", 2)]
-
-
 VIEW_DECOR = {
     1: lambda: rug(300, 414, 130, "#a8463c") + potted_plant(586, 268),
     2: lambda: wall_picture(130, 66, 120, 86) + rug(370, 414, 140, "#4a6a8a") +
@@ -2111,7 +1344,7 @@ VIEW_HOTSPOTS = {1: [4, 3, 2, 5, 1], 2: [6, 7, 8, 9, 10], 3: [11, 12, 13], 4: [1
 LOOSE = {1: ("obj24_0", 24, 300, 398, 54), 5: ("obj25_0", 25, 548, 400, 50)}
 
 for _v in range(1, 7):
-    ch = [art(room_wall(_v) + VIEW_DECOR[_v]())]
+    ch = [art(room_wall(*WALLS[_v]) + VIEW_DECOR[_v]())]
     for _k in VIEW_HOTSPOTS[_v]:
         ch.append(inst("m%d" % _k, "L1_m%d" % _k))
     if _v in LOOSE:
@@ -2123,7 +1356,6 @@ for _v in range(1, 7):
 # The scene: one view per frame ("a1".."a6", no other labels); the arrows, the close-up window
 # and its Close button are one instance each across all six frames. The window lies above the
 # arrows (it covers them while open); Close lies above the window.
-ARROW = 56
 # Close sits on the window's top right corner, below the countdown and score (x 596..700, y 0..48)
 # and above the Right arrow (y 200), clear of every hotspot of the six views.
 CLOSE_XY = (636, 54)
@@ -2138,42 +1370,121 @@ symbol("LevelMClip4", [
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))
 
 
-# ---------------------------------------------------------------------------------------------
-def tidy(o):
-    """Whole numbers without ".0", others to two decimals (stable output)."""
-    if isinstance(o, float):
-        o = round(o, 2)
-        return int(o) if o == int(o) else o
-    if isinstance(o, list):
-        return [tidy(v) for v in o]
-    if isinstance(o, dict):
-        return {k: tidy(v) for k, v in o.items()}
-    return o
+
+# =============================================================================================
+# What the level script reaches in the scene (the checker's table)
+# =============================================================================================
+def hp(k, *rest):
+    """The path of hotspot k (and of clips inside it) from the scene."""
+    return ".".join(["Clip%d" % S.hotspots[k], "m%d" % k] + list(rest))
 
 
-def main():
-    for name in list(SYMBOLS):
-        SYMBOLS[name] = tidy(SYMBOLS[name])
-    for name, s in SYMBOLS.items():
-        for c in s["children"]:
-            fr = c.get("frames")
-            if fr:
-                assert 1 <= fr[0] <= fr[1] <= s["frames"], (name, c.get("name"), fr, s["frames"])
-    # one symbol key per line and one child per line: short and easy to diff
-    parts = []
-    for k in sorted(SYMBOLS):
-        s = SYMBOLS[k]
-        head = ",\n".join("   %s: %s" % (json.dumps(key), json.dumps(val, separators=(",", ":")))
-                          for key, val in s.items() if key != "children")
-        kids = ",\n".join("    " + json.dumps(c, separators=(",", ":")) for c in s["children"])
-        parts.append("  %s: {\n%s,\n   \"children\": [\n%s\n   ]\n  }" % (json.dumps(k), head, kids))
-    text = "{\n \"symbols\": {\n" + ",\n".join(parts) + "\n }\n}"
-    json.loads(text)
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    print("wrote %s: %d symbols" % (out, len(SYMBOLS)))
+REQUIRED = [
+    # clip path, [(label, [children])...]
+    ("", [("a1", ["Clip1", "InWind", "CloseBtn", "RightBtn", "LeftBtn", "UpBtn", "DownBtn"]), ("a2", ["Clip2"]),
+          ("a3", ["Clip3"]), ("a4", ["Clip4"]), ("a5", ["Clip5"]), ("a6", ["Clip6"])]),
+    ("Clip1", [(None, ["obj24_0", "m1", "m2", "m3", "m4", "m5"])]),
+    ("Clip2", [(None, ["m6", "m7", "m8", "m9", "m10"])]),
+    ("Clip3", [(None, ["m11", "m12", "m13"])]),
+    ("Clip4", [(None, ["m14", "m15", "m16", "m17"])]),
+    ("Clip5", [(None, ["obj25_0", "m18", "m19", "m20", "m21"])]),
+    ("Clip6", [(None, ["m22", "m23", "m24", "m25", "m26", "m27"])]),
+    (hp(1, "m1_2"), [("a1", []), ("a2", []), ("a3", ["obj1_0"])]),
+    (hp(1, "m1_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3!", ["hitMc1"]), ("a4", []), ("a5", ["obj1_0"])]),
+    (hp(2, "m2_2"), [("a1", []), ("a2", [])]),
+    (hp(2, "m2_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", [])]),
+    (hp(3, "m3_1"), [("a1", [])]),
+    (hp(4, "m4_2"), [("a1", []), ("a2", ["obj2_0"])]),
+    (hp(4, "m4_1"), [("a1", ["ClickMc"]), ("a2", ds(28)), ("a3", []), ("a4", ["obj2_0"])]),
+    (hp(5, "m5_1"), [("a1", [])]),
+    (hp(6, "m6_2"), [("a1", []), ("a2", ["obj18_0"])]),
+    (hp(6, "m6_1"), [("a1", ["ClickMc"]), ("a2", ["d1", "d2"]), ("a3", []), ("a4", ["obj18_0"])]),
+    (hp(7, "m7_1"), [("a1", ["ClickMc"]), ("a2", [])]),
+    (hp(8, "m8_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj3_1"])]),
+    (hp(9, "m9_2"), [("a1", []), ("a2", ["obj6_0"])]),
+    (hp(9, "m9_1"), [("a1", ["ClickMc"]), ("a2", ds(5)), ("a3", []), ("a4", ["obj6_0"])]),
+    (hp(10, "m10_2"), [("a1", ds(3, "same")), ("a2", ["obj19_0", "obj20_0", "obj21_0"])]),
+    (hp(10, "m10_1"), [("a1!", ["hitMc"] + ds(3, "same")), ("a2", []), ("a3", ["obj19_0", "obj20_0", "obj21_0"])]),
+    (hp(11, "m11_1"), [("a1", [])]),
+    (hp(12, "m12_2"), [("a1", ["d1"]), ("a2", ["obj7_0"])]),
+    (hp(12, "m12_2", "d1"), [("a1", []), ("a2", [])]),
+    (hp(12, "m12_1"), [("a1", ["ClickMc", "d1"]), ("a2!", ["hitMc"]), ("a3", ds(9)), ("a4", []), ("a5", ["obj7_0"])]),
+    (hp(13, "m13_2"), [("a1", []), ("a2", ["obj8_0", "obj4_3"])]),
+    (hp(13, "m13_1"), [("a1", ["ClickMc"]), ("a2", ds(4)), ("a3", []), ("a4", ["obj8_0", "obj4_3"])]),
+    (hp(14, "m14_2"), [("a1", ["d1"]), ("a2", [])]),
+    (hp(14, "m14_2", "d1"), [("a1", []), ("a2", [])]),
+    (hp(14, "m14_1"), [("a1", ["ClickMc", "m1"]), ("a2!", ["hitMc"]), ("a3", ds(8)), ("a4", []), ("a5$", [])]),
+    (hp(15, "m15_2"), [("a1", []), ("a2", ["obj9_0"])]),
+    (hp(15, "m15_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj9_0"])]),
+    (hp(16, "m16_2"), [("a1", []), ("a2", ["obj10_0"])]),
+    (hp(16, "m16_1"), [("a1", ["ClickMc"]), ("a2", ds(6, "m")), ("a3", []), ("a4", ["obj10_0"])]),
+    (hp(17, "m17_2"), [("a1", []), ("a2", ["obj3_2", "obj3_3"])]),
+    (hp(17, "m17_1"), [("a1", ["ClickMc"]), ("a2", []), ("a3", ["obj3_2", "obj3_3"])]),
+    (hp(18, "m18_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3$", [])]),
+    (hp(19, "m19_2"), [("a1", []), ("a2", ["obj22_0"])]),
+    (hp(19, "m19_1"), [("a1", ["ClickMc"]), ("a2", ds(3) + ds(3, "c")), ("a3", []), ("a4", ["obj22_0"])]),
+    (hp(20, "m20_2"), [("a1", []), ("a2", []), ("a3", ["obj12_0"])]),
+    (hp(20, "m20_1"), [("a1!", ["ClickMc"]), ("a2", []), ("a3", ["ClickMc1"]), ("a4", []), ("a5", ["obj12_0"])]),
+    (hp(21, "m21_2"), [(None, ["obj11_0", "obj4_1"])]),
+    (hp(21, "m21_1"), [("a1", ["obj11_0", "obj4_1"])]),
+    (hp(22, "m22_2"), [("a1", []), ("a2", ["obj4_2"])]),
+    (hp(22, "m22_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj4_2"])]),
+    (hp(23, "m23_2"), [("a1", []), ("a2", [])]),
+    (hp(23, "m23_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj13_0"])]),
+    (hp(24, "m24_2"), [("a1", []), ("a2", ["Thankyoumc"])]),
+    (hp(24, "m24_2", "Thankyoumc"), [("a1", []), ("a2$", [])]),
+    (hp(24, "m24_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", [])]),
+    (hp(25, "m25_2"), [("a1", []), ("a2", ["obj27_0"])]),
+    (hp(25, "m25_1"), [("a1", ["ClickMc"]), ("a2", ds(6)), ("a3", []), ("a4", ["obj27_0"])]),
+    (hp(26, "m26_2"), [("a1", ["c1", "c2"]), ("a2", ["obj14_0"])]),
+    (hp(26, "m26_1"), [("a1!", ["hitMc"]), ("a2", ["d1", "d2", "c1", "c2"]), ("a3", []), ("a4", ["obj14_0"])]),
+    (hp(27, "m27_2"), [("a1", []), ("a2", ["obj15_0"])]),
+    (hp(27, "m27_1"), [("a1", ["ClickMc"]), ("a2", ds(28)), ("a3", []), ("a4", ["obj15_0"])]),
+    ("InWind", [("a%d" % k, ["in_%d" % k] if k < 8 else []) for k in range(1, 9)] + [("empty", [])]),
+    ("InWind.in_1", [("a1", ds(4, "n"))]),
+    ("InWind.in_2", [("a1", ["ClickMc"]), ("a2!", ["hitMc"]), ("a3", []), ("a4", [])]),
+    ("InWind.in_3", [("a1", ["ClickMc"]), ("a2", []), ("a3", ["obj16_0"])]),
+    ("InWind.in_4", [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj17_0"])]),
+    ("InWind.in_5", [("a1!", ["hitMc"] + ds(3, "same")), ("a2!", ["hitMc1"] + ds(3, "same")),
+                     ("a3", ["obj5_1", "obj5_2", "obj5_3"])]),
+    ("InWind.in_6", [("a1!", ["hitMc"]), ("a2", []), ("a3!", ["hitMc1"]), ("a4", []), ("a5!", ["hitMc2"]),
+                     ("a6", []), ("a7", [])]),
+    ("InWind.in_7", [("a1", ["ClickMc"]), ("a2", ["obj23_0"])]),
+] + [(hp(k), [("a1", []), ("a2", ["m%d_1" % k])]) for k in range(1, 28)] + [
+    ("InWind.in_1.n%d" % j, [("a1", ["ClickMc"]), ("a2", [])]) for j in range(1, 5)]
+
+# Controls the script steps frame by frame: (clip path, label of their face, child names, frame count)
+CONTROLS = [
+    (hp(4, "m4_1"), "a2", ds(28), 3), (hp(9, "m9_1"), "a2", ds(5), 3), (hp(12, "m12_1"), "a3", ds(9), 5),
+    (hp(13, "m13_1"), "a2", ds(4), 11), (hp(14, "m14_1"), "a3", ds(8), 5), (hp(19, "m19_1"), "a2", ds(3, "c"), 6),
+    (hp(27, "m27_1"), "a2", ds(28), 3), (hp(16, "m16_1"), "a2", ds(6, "m"), 5), (hp(25, "m25_1"), "a2", ds(6), 2),
+    (hp(26, "m26_1"), "a2", ["c1", "c2"], 2), (hp(26, "m26_2"), "a1", ["c1", "c2"], 2),
+    (hp(6, "m6_1"), "a2", ["d1", "d2"], 1), (hp(19, "m19_1"), "a2", ds(3), 1), (hp(26, "m26_1"), "a2", ["d1", "d2"], 1),
+    (hp(12, "m12_1"), "a1", ["d1"], 2), (hp(14, "m14_1"), "a1", ["m1"], 2),
+]
+# Marks: (clip path, labels wanted)
+MARKS = [(hp(10, "m10_1"), ["a1", "a2", "a3"]), (hp(10, "m10_2"), ["a1", "a3"])]
+# Marks played from their "a2" while their clip plays on from the label after the drop: (clip path,
+# label of the drop). Each mark must stay (one instance) until it has reached its own "a3".
+MARKS_PLAY_ON = [(hp(10, "m10_1"), "a1")]
 
 
-if __name__ == "__main__":
-    main()
+def container_marks_ok(ct):
+    """The container's marks: item 4's "a1"/"a2" on "a1", item 3's "a1"/"a2"/"a3" on "a2"."""
+    problems = []
+    in5 = ct.resolve("InWind.in_5")
+    for i in (1, 2, 3):
+        for a, b, s in ct.spans(in5, "same%d" % i):
+            labs = ct.labels(s)
+            need = ["a1", "a2"] if a == 1 else ["a1", "a2", "a3"]
+            if not all(w in labs for w in need):
+                problems.append("InWind.in_5.same%d on frame %d: labels %s" % (i, a, sorted(labs)))
+    return problems
+
+
+TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok])
+
+# What this module writes, how each file is checked, and whether the level menu opens its door.
+OUTPUTS = [S.lib]
+OPEN = True
+TABLES = {S.lib.filename: TABLE}
