@@ -76,7 +76,11 @@ def main(argv=None):
     temp = None
     out = args.out
     if out is None:
-        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check else CONTENT
+        # Only a temporary folder is removed afterwards, never content/ itself.
+        if args.check:
+            out = temp = tempfile.mkdtemp(prefix="fourdoors-content-")
+        else:
+            out = CONTENT
     os.makedirs(out, exist_ok=True)
     try:
         written, problems = run(out, args.check)

@@ -7,7 +7,7 @@
 
 void registerBuiltinLevels() {
     LevelScript::registerLevel(1, Level4::hooks());
-    // LevelScript::registerLevel(2, Level5::hooks());  // once its scene is drawn
+    LevelScript::registerLevel(2, Level5::hooks());
     // LevelScript::registerLevel(3, Level6::hooks());
     // LevelScript::registerLevel(4, Level7::hooks());
 }
