@@ -24,6 +24,7 @@
 #include "display/DisplayObject.h"
 #include "display/Runtime.h"
 #include "platform/Store.h"
+#include "support/LevelTables.h"
 
 namespace gametest {
 
@@ -135,6 +136,7 @@ public:
         rt.setStrict(true);
         rt.setStrictHandler([this](const std::string& m) { reports.push_back(m); });
         rt.reset();
+        registerBuiltinLevelTables();
         Globe4::resetStatics();
         Globe5::resetStatics();
         Globe6::resetStatics();

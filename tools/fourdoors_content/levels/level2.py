@@ -725,7 +725,7 @@ PULLEY = [E(630, 300, 20, 20, METAL, INK, 3), E(630, 300, 6, 6, DARK, None), L([
           P([620, 340, 640, 340, 630, 354], METAL_D, INK, 2)]
 symbol("L2_Ladder", [
     art(ladder_art(False) + PULLEY, 1), hit("hitMc", 596, 300, 68, 64, 1),
-    art(ladder_art(True) + PULLEY + [item(None, 24, 630, 350, 30)], 2),
+    art(ladder_art(True) + PULLEY, 2), item(None, 24, 630, 350, 30, 2),
 ], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
@@ -800,7 +800,7 @@ def bed(m_pillow=True):
             R(190, 40, 20, 110, WOOD_D, INK, 3, 4), E(40, 58, 34, 18, WHITE, INK, 3)]
 
 
-M22_ROOM, M22_NEAR = Map(555, 236, 0.5), Map(60, 40, 2.6)
+M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(60, 40, 2.6)
 closeup(22, 6, 1, [1], [art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
 hotspot(22, 6, "L2_m22_1", room_art=M22_ROOM.prims(bed()))
 
