@@ -3,7 +3,7 @@
 # As root it installs them; otherwise it prints the command to run.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          fonts-dejavu-core nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev)
+          fonts-dejavu-core nlohmann-json3-dev python3 googletest libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--with-xvfb" ]; then packages+=(xvfb xauth); fi
 missing=()
 for p in "${packages[@]}"; do

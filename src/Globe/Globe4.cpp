@@ -2,7 +2,7 @@
 
 #include "Globe/GlobeRecord.h"
 #include "Globe/StoreValues.h"
-#include "com/MainClass.h"
+#include "com/room/MainClass.h"
 #include "platform/Store.h"
 
 using namespace globe;

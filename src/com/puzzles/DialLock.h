@@ -1,0 +1,33 @@
+#pragma once
+// Dial locks: a close-up whose nested face holds dials "c1".."cN", each stepped one frame a tap
+// (the wrap frame turns back to frame 1). When every dial shows its answer and the lock's gate
+// flag is set, the dials let go, the nested face is closed for the Down arrow, input freezes and,
+// 300 ms later, the close-up plays on from its opening label (whose callbacks record it solved).
+// A level describes each lock with one DialLock and calls these from its named handlers.
+#include <vector>
+
+#include "display/DisplayObject.h"
+
+namespace puzzles {
+
+struct DialLock {
+    display::ClipPtr* closeup = nullptr;      // handle of the close-up that holds the dials
+    int dials = 4;                            // c1 .. cN
+    int wrap = 11;                            // the frame that turns back to frame 1
+    const std::vector<int>* answer = nullptr; // entry i: the frame dial c<i> must show (0 unused)
+    int gateFlag = 0;                         // the lock opens only once this flag is set
+    display::Handler changefun = nullptr;     // the dials' tap handler
+    int removeItem = 0;                       // an item that leaves the strip on success (0: none)
+    const char* openLabel = "a3";             // played from 300 ms after the right setting
+};
+
+// Shows the dial face: each dial gets its number (`num`), is pressable, on frame 1, with the handler.
+void armDials(const DialLock& lock);
+// One tap on a dial. Returns true when this tap opened the lock.
+bool dialTap(const DialLock& lock, display::Event& e);
+// The tap on a close-up's `clickmc` that opens its nested face: the close-up becomes the nested
+// close-up (the Down arrow closes it first), the tapped clip lets go of `self`, the close-up
+// shows `face`.
+void openNested(display::Event& e, display::Handler self, const char* face = "a2");
+
+}  // namespace puzzles

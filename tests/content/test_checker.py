@@ -1,0 +1,94 @@
+"""The content checker against a small scene: each case breaks one rule a level script relies on
+and expects the problem that names it; the intact scene has none."""
+import copy
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.environ.get("FOURDOORS_TOOLS", os.path.join(os.path.dirname(__file__), "..", "..", "tools")))
+
+from fourdoors_content.checker import Table, check   # noqa: E402
+
+
+def scene():
+    """A root with one hotspot whose close-up waits for a drop on "a1", records it on "a2", steps
+    two dials on "a3" and plays a mark on from "a1"."""
+    return {
+        "Root": {"frames": 1, "children": [{"name": "m1", "symbol": "Spot"}]},
+        "Spot": {"frames": 2, "labels": {"a1": 1, "a2": 2}, "stopped": True,
+                 "children": [{"name": "m1_1", "symbol": "Close", "frames": [2, 2]}]},
+        "Close": {"frames": 5, "labels": {"a1": 1, "a2": 2, "a3": 5}, "stopped": True, "children": [
+            {"name": "hitMc", "symbol": "Hit", "frames": [1, 1]},
+            {"name": "same1", "symbol": "Mark", "frames": [1, 4]},
+            {"name": "d1", "symbol": "Dial", "frames": [5, 5]},
+            {"name": "d2", "symbol": "Dial", "frames": [5, 5]},
+        ]},
+        "Hit": {"frames": 1, "children": []},
+        "Dial": {"frames": 3, "stopped": True, "children": []},
+        "Mark": {"frames": 3, "labels": {"a1": 1, "a2": 2, "a3": 3}, "stopped": True, "children": []},
+    }
+
+
+TABLE = Table("Root", [
+    ("m1", [("a1", []), ("a2", ["m1_1"])]),
+    ("m1.m1_1", [("a1!", ["hitMc"]), ("a2", []), ("a3$", ["d1", "d2"])]),
+], controls=[("m1.m1_1", "a3", ["d1", "d2"], 3)], marks=[("m1.m1_1", ["a1", "a2", "a3"])],
+    marks_play_on=[("m1.m1_1", "a1")])
+
+
+def moved(sym, label, frame):
+    def f(s):
+        s[sym]["labels"][label] = frame
+    return f
+
+
+def child(sym, name, **changes):
+    def f(s):
+        c = next(c for c in s[sym]["children"] if c.get("name") == name)
+        c.update(changes)
+    return f
+
+
+CASES = [
+    # (what breaks, change to the scene, words of the problem)
+    ("a child the script reaches is not on its frame", child("Close", "d2", frames=[4, 4]),
+     "m1.m1_1: no child 'd2' on frame 5"),
+    ("the drop is not recorded on the very next frame", moved("Close", "a2", 3),
+     "\"a2\" must follow \"a1\" on the next frame"),
+    ("the end label is not the last frame", moved("Close", "a3", 4), "\"a3\" must be the last frame (5)"),
+    ("a1 is not on frame 1", moved("Spot", "a1", 2), "m1: \"a1\" is not on frame 1"),
+    ("a label the script wires is missing", lambda s: s["Spot"]["labels"].pop("a2"), "labels ['a1'], wanted"),
+    ("a clip the script moves plays", lambda s: s["Close"].pop("stopped"), "must be drawn stopped"),
+    ("a control has no wrap frame", lambda s: s["Dial"].update(frames=2), "m1.m1_1.d1: 2 frames, wanted 3"),
+    ("a mark lacks the label it stops on", lambda s: s["Mark"]["labels"].pop("a3"), "m1.m1_1.same1: labels"),
+    ("a mark leaves before its animation ends", child("Close", "same1", frames=[1, 2]),
+     "its animation needs it up to frame 3"),
+    ("a clip on the path is missing", lambda s: s["Spot"]["children"].clear(), "m1.m1_1: clip not found"),
+]
+
+
+class CheckerTest(unittest.TestCase):
+    def test_intact_scene_has_no_problem(self):
+        self.assertEqual(check(scene(), TABLE), [])
+
+    def test_each_broken_rule_is_named(self):
+        for what, change, words in CASES:
+            with self.subTest(what):
+                s = copy.deepcopy(scene())
+                change(s)
+                problems = check(s, TABLE)
+                self.assertTrue(any(words in p for p in problems), "%s: got %s" % (what, problems))
+
+    def test_missing_root_is_one_problem(self):
+        s = scene()
+        del s["Root"]
+        self.assertEqual(check(s, TABLE), ["Root: root symbol not found"])
+
+    def test_level_extra_check_runs(self):
+        table = copy.copy(TABLE)
+        table.extra = [lambda ct: ["extra saw %s" % ct.resolve("m1.m1_1")]]
+        self.assertEqual(check(scene(), table), ["extra saw Close"])
+
+
+if __name__ == "__main__":
+    unittest.main()
