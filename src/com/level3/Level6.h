@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "com/puzzles/CodeEntry.h"
-#include "com/puzzles/FrameDials.h"
+#include "com/puzzles/DialLock.h"
 #include "com/puzzles/Knob.h"
 #include "com/room/LevelScript.h"
 #include "display/DisplayObject.h"
@@ -178,7 +178,7 @@ public:
     // ---- the frame dials (m11, m14, m24) and the knob (m19) ----
     static void LEVEL6_FRAMEMC3_SUB11_M11_Numberfun(Event& e), LEVEL6_FRAMEMC3_SUB14_M14_Numberfun(Event& e),
         LEVEL6_FRAMEMC5_SUB24_M24_Numberfun(Event& e);
-    static const puzzles::FrameDials& dials(int hotspot);  // m11, m14 or m24
+    static const puzzles::DialLock& dials(int hotspot);  // m11, m14 or m24
     static void LEVEL6_FRAMEMC4_SUB19_M19_mcclick(Event& e);
     static void endFun(display::DisplayObject& knob);
     static const puzzles::Knob& knob();

@@ -63,7 +63,7 @@ void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_1() {
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_2() {
     if (flag(37) == 1) return jump(LEVEL6_FRAMEMC3_SUB11_M11, "a4");
     jump(LEVEL6_FRAMEMC3_SUB11_M11, "a2");
-    puzzles::arm(dials(11));
+    puzzles::armDials(dials(11));
 }
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_3() { closeNested(); }
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_4() {
@@ -149,7 +149,7 @@ void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_1() {
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_2() {
     if (flag(29) == 1) return jump(LEVEL6_FRAMEMC3_SUB14_M14, "a4");
     jump(LEVEL6_FRAMEMC3_SUB14_M14, "a2");
-    puzzles::arm(dials(14));
+    puzzles::armDials(dials(14));
 }
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_3() { closeNested(); }
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_4() {

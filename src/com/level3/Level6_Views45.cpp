@@ -12,16 +12,18 @@ using namespace puzzles::steps;
 
 // ---------------------------------------------------------------- frame dials and the knob
 
-const puzzles::FrameDials& Level6::dials(int hotspot) {
-    static const puzzles::FrameDials m11{&LEVEL6_FRAMEMC3_SUB11_M11, 4, 5, &LEVEL6_FRAMEMC3_SUB11_M11_FINARRAY,
-                                         &Globe6::HitProcessArr, 36, 37, 0, "a3",
-                                         &LEVEL6_FRAMEMC3_SUB11_M11_Numberfun};
-    static const puzzles::FrameDials m14{&LEVEL6_FRAMEMC3_SUB14_M14, 4, 11, &LEVEL6_FRAMEMC3_SUB14_M14_FINARRAY,
-                                         &Globe6::HitProcessArr, 28, 29, 2, "a3",
-                                         &LEVEL6_FRAMEMC3_SUB14_M14_Numberfun};
-    static const puzzles::FrameDials m24{&LEVEL6_FRAMEMC5_SUB24_M24, 4, 8, &LEVEL6_FRAMEMC5_SUB24_M24_FINARRAY,
-                                         &Globe6::HitProcessArr, 50, 51, 17, "a3",
-                                         &LEVEL6_FRAMEMC5_SUB24_M24_Numberfun};
+const puzzles::DialLock& Level6::dials(int hotspot) {
+    static const puzzles::DialLock m11{.closeup = &LEVEL6_FRAMEMC3_SUB11_M11, .dials = 4, .wrap = 5,
+                                       .answer = &LEVEL6_FRAMEMC3_SUB11_M11_FINARRAY, .gateFlag = 36,
+                                       .changefun = &LEVEL6_FRAMEMC3_SUB11_M11_Numberfun, .prefix = "d"};
+    static const puzzles::DialLock m14{.closeup = &LEVEL6_FRAMEMC3_SUB14_M14, .dials = 4, .wrap = 11,
+                                       .answer = &LEVEL6_FRAMEMC3_SUB14_M14_FINARRAY, .gateFlag = 28,
+                                       .changefun = &LEVEL6_FRAMEMC3_SUB14_M14_Numberfun, .removeItem = 2,
+                                       .prefix = "d"};
+    static const puzzles::DialLock m24{.closeup = &LEVEL6_FRAMEMC5_SUB24_M24, .dials = 4, .wrap = 8,
+                                       .answer = &LEVEL6_FRAMEMC5_SUB24_M24_FINARRAY, .gateFlag = 50,
+                                       .changefun = &LEVEL6_FRAMEMC5_SUB24_M24_Numberfun, .removeItem = 17,
+                                       .prefix = "d"};
     switch (hotspot) {
         case 11: return m11;
         case 14: return m14;
@@ -29,9 +31,16 @@ const puzzles::FrameDials& Level6::dials(int hotspot) {
     }
 }
 
-void Level6::LEVEL6_FRAMEMC3_SUB11_M11_Numberfun(Event& e) { puzzles::tap(dials(11), e); }
-void Level6::LEVEL6_FRAMEMC3_SUB14_M14_Numberfun(Event& e) { puzzles::tap(dials(14), e); }
-void Level6::LEVEL6_FRAMEMC5_SUB24_M24_Numberfun(Event& e) { puzzles::tap(dials(24), e); }
+// A dial that opens its lock records the lock solved.
+void Level6::LEVEL6_FRAMEMC3_SUB11_M11_Numberfun(Event& e) {
+    if (puzzles::dialTap(dials(11), e)) setFlag(37);
+}
+void Level6::LEVEL6_FRAMEMC3_SUB14_M14_Numberfun(Event& e) {
+    if (puzzles::dialTap(dials(14), e)) setFlag(29);
+}
+void Level6::LEVEL6_FRAMEMC5_SUB24_M24_Numberfun(Event& e) {
+    if (puzzles::dialTap(dials(24), e)) setFlag(51);
+}
 
 const puzzles::Knob& Level6::knob() {
     // The lamps light at -90, 0, 120 and -30 degrees in turn, the first once the gear is in (39).
@@ -288,7 +297,7 @@ void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_1() {
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_2() {
     if (flag(51) == 1) return jump(LEVEL6_FRAMEMC5_SUB24_M24, "a4");
     jump(LEVEL6_FRAMEMC5_SUB24_M24, "a2");
-    puzzles::arm(dials(24));
+    puzzles::armDials(dials(24));
 }
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_3() { closeNested(); }
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_4() {

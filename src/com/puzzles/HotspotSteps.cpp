@@ -2,6 +2,7 @@
 #include "com/puzzles/HotspotSteps.h"
 
 #include "Globe/GlobeRef.h"      // the active level's record
+#include "com/puzzles/DialLock.h"  // openNested
 #include "com/room/MainClass.h"  // drop target, pick-up, nested zoom, input freeze
 
 namespace puzzles::steps {
@@ -121,20 +122,7 @@ void unhook(display::DisplayObject* obj, display::Handler h) {
     obj->removeEventListener(EventType::Click, h);
 }
 
-ClipPtr closeupOf(const display::Event& e) {
-    display::Container* parent = e.currentTarget ? e.currentTarget->parent() : nullptr;
-    display::Clip* c = parent ? parent->asClip() : nullptr;
-    return c ? std::static_pointer_cast<display::Clip>(c->shared_from_this()) : nullptr;
-}
-
-void openNested(display::Event& e) {
-    ClipPtr closeup = closeupOf(e);
-    if (!closeup) return;
-    unhook(e.currentTarget, &openNested);
-    MainClass::DOWNPARENT_CLIP = closeup;
-    MainClass::DOWNPARENT_PRESSED = true;
-    closeup->gotoAndStop("a2");
-}
+void openNested(display::Event& e) { puzzles::openNested(e, &openNested); }
 
 void closeNested() {
     MainClass::DOWNPARENT_CLIP = nullptr;

@@ -46,8 +46,6 @@ void dropTarget(int item, const ClipPtr& closeup, const std::string& hitName = "
 // A one-shot tap on the close-up's child (the handler unhooks it with unhook()).
 void armTap(const ClipPtr& closeup, const std::string& child, display::Handler h);
 void unhook(display::DisplayObject* obj, display::Handler h);
-// The close-up a tapped child sits in.
-ClipPtr closeupOf(const display::Event& e);
 // A nested close-up's ClickMc: the close-up becomes the nested zoom and shows its puzzle "a2".
 void openNested(display::Event& e);
 void closeNested();

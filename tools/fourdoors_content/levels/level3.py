@@ -339,7 +339,7 @@ def poster(x, y, s):
     return out
 
 
-symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(190, 40, 2.7))])
+symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(190, 40, 2.7))], labels=labels_of(("a1", 1)))
 S.hotspot(7, 1, "L3_m7_1", room_art=poster(510, 66, 0.8))
 
 VIEW1_DECOR = [R(300, 40, 80, 14, "#fff8d0", INK, 2, 7), L([340, 14, 340, 40], INK, 2)] + \
@@ -918,10 +918,10 @@ def note(x, y, w, h, title, body, colour=INK):
 symbol("L3_in_1", [art([R(150, 250, 400, 120, grad("#a8743f", "#6e4726"), INK, 4, 8),
                         P([150, 250, 550, 250, 520, 130, 180, 130], "#3b2616", INK, 3)] +
                        note(210, 110, 280, 150, "COUNTER BOX", "7  3  5  3") +
-                       [TC("tap dials 1, 2, 3, 4 in turn", 350, 230, 280, 16, INK)])])
+                       [TC("tap dials 1, 2, 3, 4 in turn", 350, 230, 280, 16, INK)])], labels=labels_of(("a1", 1)))
 # in_2, the envelope (item 8): the letter with the safe's code.
 symbol("L3_in_2", [art(note(170, 90, 360, 280, "Dear colleague,", "SAFE: 5 3 7 5") +
-                       [TC("The keypad clears at a wrong key.", 350, 300, 360, 16, INK)])])
+                       [TC("The keypad clears at a wrong key.", 350, 300, 360, 16, INK)])], labels=labels_of(("a1", 1)))
 # in_3, the red book (item 2): a tap opens it on the number lock's page.
 click("L3_in3_Cover", [R(230, 90, 240, 300, grad("#d0584a", "#8e2f26", 0), INK, 4, 10),
                        R(250, 110, 200, 60, "#f3e6b8", INK, 2, 4), TC("NUMBERS", 350, 124, 200, 22, INK, True),
@@ -1046,7 +1046,7 @@ REQUIRED = [
     picture(5, [], []), (hp(5, "m5_1"), [("a1", ["ClickMc"]), ("a2", [])]),
     picture(6, [], [], ["obj5_0"]),
     (hp(6, "m6_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["ClickMc"]), ("a4", []), ("a5", ["obj5_0"])]),
-    (hp(7, "m7_1"), [(None, [])]),
+    (hp(7, "m7_1"), [("a1", [])]),
     (hp(8, "m8_1"), [("a1", ds(12)), ("a2", []), ("a3", [])]),
     picture(9, [], []),
     (hp(9, "m9_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3!", ["hitMc1"]), ("a4", []), ("a5", [])]),
@@ -1068,8 +1068,8 @@ REQUIRED = [
     picture(24, [], ["obj14_0"]), nested(24, ds(4), "obj14_0"),
     picture(25, [], ["obj12_0"]), (hp(25, "m25_1"), [("a1", []), ("a2", []), ("a3", ["obj12_0"])]),
     ("InWind", [("a%d" % k, ["in_%d" % k]) for k in range(1, 6)] + [("empty", [])]),
-    ("InWind.in_1", [(None, [])]),
-    ("InWind.in_2", [(None, [])]),
+    ("InWind.in_1", [("a1", [])]),
+    ("InWind.in_2", [("a1", [])]),
     ("InWind.in_3", [("a1", ["ClickMc"]), ("a2", [])]),
     ("InWind.in_4", [("a1", ["ClickMc"]), ("a2", [])]),
     ("InWind.in_5", [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj9_0"])]),
