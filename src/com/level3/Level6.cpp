@@ -122,6 +122,7 @@ LevelHooks Level6::hooks() {
     h.ZoomScriptFun = &ZoomScriptFun;
     h.BtnVisibleFun = &BtnVisibleFun;
     h.ResetVariableFun = &ResetVariableFun;
+    h.resetStatics = &resetStatics;
     return h;
 }
 
