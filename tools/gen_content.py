@@ -76,9 +76,9 @@ def main(argv=None):
     temp = None
     out = args.out
     if out is None and args.check:
-        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-")   # only a temporary folder is removed after
+        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-")
     elif out is None:
-        out = CONTENT
+        out = CONTENT   # never the temporary folder: that one is removed when the run ends
     os.makedirs(out, exist_ok=True)
     try:
         written, problems = run(out, args.check)
