@@ -2,7 +2,6 @@
 
 #include "Globe/GlobeRecord.h"
 #include "Globe/StoreValues.h"
-#include "com/room/MainClass.h"
 #include "platform/Store.h"
 
 using namespace globe;
@@ -175,7 +174,5 @@ void Globe4::resetStatics() {
 
 void Globe4::reset_fun() {
     resetFields();
-    // A reset makes the container's close-up open again from item 4's icon.
-    auto& splice = MainClass::INWSPLICEINDArr;
-    if (splice.size() > 1 && splice[1].size() > 5) splice[1][5] = 1;
+    recordWasReset(1);
 }

@@ -40,7 +40,8 @@ public:
     static void CLEARFUN();
     static void reset_fun();
 
-    // Start values of the fields only (reset_fun also reopens item 4's container in the engine).
+    // Start values of the fields only (reset_fun also tells the engine, which reopens the
+    // container's close-up).
     static void resetStatics();
     static const GlobeRef& ref();
 

@@ -83,6 +83,7 @@ void Globe5::CLEARFUN() {
 
 void Globe5::reset_fun() {
     resetCommon(ref(), layout());
+    recordWasReset(2);
 }
 
 void Globe5::resetStatics() {

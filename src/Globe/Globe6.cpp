@@ -90,6 +90,7 @@ void Globe6::reset_fun() {
     resetCommon(ref(), layout());
     MHitArr = {0};
     MHitObjArr = {0};
+    recordWasReset(3);
 }
 
 void Globe6::resetStatics() {

@@ -99,6 +99,7 @@ void Globe7::reset_fun() {
     resetCommon(ref(), layout());
     MHitArr = {0, 0, 0};
     MHitObjArr = {0, 30, 27};
+    recordWasReset(4);
 }
 
 void Globe7::resetStatics() {

@@ -7,13 +7,36 @@
 
 #include "app/AdOverlay.h"
 #include "app/Game.h"
+#include "app/QuitSignal.h"
 #include "app/Scenario.h"
 #include "app/Session.h"
+#include "app/Window.h"
 #include "display/Runtime.h"
+#include "platform/Services.h"  // the desktop's browser and network for the game in the window
 
 namespace app {
 
 namespace {
+
+// The game in the window until the player closes it (or --frames of play have passed).
+int playInWindow(const Options& o, const platform::Settings& settings, GameWindow& window, std::ostream& err) {
+    platform::useDesktopServices();
+    Session session(settings, false);
+    std::string error;
+    if (!session.start(&error)) {
+        err << "fourdoors: " << error << std::endl;
+        return 2;
+    }
+    if (o.firstFrameExit) {
+        window.play(session, 0);
+    } else if (o.frames > 0) {
+        if (window.play(session, o.frames * 1000.0 / display::Runtime::kFrameRate)) session.close();
+    } else {
+        window.play(session, -1);
+    }
+    session.stop();
+    return 0;
+}
 
 void usageText(std::ostream& out) {
     out << "Usage: fourdoors [FLAGS]\n"
@@ -22,8 +45,9 @@ void usageText(std::ostream& out) {
            "\n"
            "Flags:\n"
            "  --headless             run without a window (needs --script)\n"
-           "  --script FILE          play the scenario FILE headless; exit 0 when every expectation held,\n"
-           "                         1 with \"FAIL line N: ...\" otherwise\n"
+           "  --script FILE          play the scenario FILE; exit 0 when every expectation held,\n"
+           "                         1 with \"FAIL line N: ...\" otherwise. Without --headless it plays\n"
+           "                         in the window, in real time\n"
            "  --data-dir DIR         folder of the saved game (headless default: a fresh empty folder)\n"
            "  --platform NAME        android or desktop (headless default: desktop)\n"
            "  --settings FILE        a JSON object of settings, {\"name\": value, ...}\n"
@@ -32,7 +56,7 @@ void usageText(std::ostream& out) {
            "\n"
            "Scenario commands, one a line (# starts a comment):\n"
            "  tap PATH | tapxy X Y | tap PATH until PATH frame N | drag PATH to PATH | wait MS\n"
-           "  key back|menu|search | deactivate | activate | network on|off | restart\n"
+           "  key back|menu|search | deactivate | activate | network on|off | close | restart\n"
            "  expect PATH label \"L\" | frame N | visible true|false | text \"T\"\n"
            "  expect flag N V | expect item N V | expect inventory 3,4,26 (- for empty)\n"
            "  expect store NAME KEY JSON | expect browser \"URL\" | expect ended true\n"
@@ -99,7 +123,6 @@ bool parseOptions(const std::vector<std::string>& args, Options* out, std::strin
             return false;
         }
     }
-    if (!o.script.empty()) o.headless = true;
     if (o.headless && o.script.empty() && !o.firstFrameExit) {
         *error = "--headless needs --script FILE";
         return false;
@@ -120,6 +143,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 0;
     }
 
+    // From here on SIGTERM and SIGINT close the app the way the window's close button does.
+    QuitSignals quitSignals;
     platform::Settings settings = platform::Settings::defaults();
     if (o.headless) settings.platform = "desktop";
     if (!o.settingsFile.empty() && !settings.loadFile(o.settingsFile, &error)) {
@@ -170,16 +195,24 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         return 0;
     }
-    if (o.headless) {
-        ScenarioOptions so;
-        so.scriptName = o.script;
-        so.script = script;
-        so.contentDir = contentDir;
-        so.settings = settings;
-        so.dataDirGiven = !settings.dataDir.empty();
-        return runScenario(so, out, err);
+    ScenarioOptions so;
+    so.scriptName = o.script;
+    so.script = script;
+    so.contentDir = contentDir;
+    so.settings = settings;
+    so.dataDirGiven = !settings.dataDir.empty();
+    if (o.headless) return runScenario(so, out, err);
+
+    std::unique_ptr<GameWindow> window = GameWindow::open(settings, contentDir, &error);
+    if (!window) {
+        err << "fourdoors: " << error << std::endl;
+        return 2;
     }
-    return runWindow(o, settings, contentDir, err);
+    if (o.script.empty()) return playInWindow(o, settings, *window, err);
+    // The scenario decides the lifecycle; the window's focus does not.
+    window->setFocusIsLifecycle(false);
+    so.window = window.get();
+    return runScenario(so, out, err);
 }
 
 }  // namespace app

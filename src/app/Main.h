@@ -16,7 +16,7 @@ struct Options {
     std::string platform;
     std::string settingsFile;
     std::string contentDir;
-    int frames = 0;               // the window closes after drawing this many frames (0: never)
+    int frames = 0;               // the window closes after this many frames of play (0: never)
     bool firstFrameExit = false;  // exit as soon as the first frame is drawn
 };
 
@@ -26,9 +26,5 @@ bool parseOptions(const std::vector<std::string>& args, Options* out, std::strin
 // Runs the app for the arguments (without the program name). 0: fine; 1: a scenario failed;
 // 2: bad command line, missing file, unusable content or no display.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The window (Window.cpp). The content is loaded; settings are final.
-int runWindow(const Options& options, const platform::Settings& settings, const std::string& contentDir,
-              std::ostream& err);
 
 }  // namespace app

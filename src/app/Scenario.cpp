@@ -1,6 +1,8 @@
 #include "app/Scenario.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,7 +14,9 @@
 #include "app/AdOverlay.h"
 #include "app/Game.h"
 #include "app/Paths.h"
+#include "app/QuitSignal.h"
 #include "app/Session.h"
+#include "app/Window.h"
 #include "display/Runtime.h"
 #include "platform/Ads.h"
 #include "platform/Browser.h"
@@ -212,6 +216,7 @@ public:
                 line(text);
                 ++count;
                 checkStrict();
+                checkQuitSignal();
             } catch (const Failure& f) {
                 err_ << "FAIL line " << line_ << ": " << f.what() << std::endl;
                 status = 1;
@@ -247,6 +252,42 @@ public:
     }
 
 private:
+    // SIGTERM or SIGINT: the app closes as a window closes (deactivated, so saved, then ended).
+    void checkQuitSignal() {
+        int sig = quitSignal();
+        if (!sig) return;
+        if (session_) session_->close();
+        fail(std::string("ended by ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
+             " before the script's end (the app was closed as a window closes)");
+    }
+
+    // Game time passes: headless at once (in steps, so that a signal is seen within a step), in
+    // the window in real time.
+    void advance(double ms) {
+        if (opt_.window) {
+            opt_.window->play(*session_, ms);
+            return;
+        }
+        constexpr double kStep = 1000;
+        auto& rt = display::Runtime::get();
+        while (ms > 0 && !quitSignal() && !session_->ended()) {
+            double step = std::min(ms, kStep);
+            rt.advance(step);
+            ms -= step;
+        }
+    }
+
+    // The player closes the window: in the window through its event path, headless the same
+    // steps directly.
+    void closeApp() {
+        if (opt_.window) {
+            GameWindow::requestClose();
+            opt_.window->pump(*session_);
+        } else {
+            session_->close();
+        }
+    }
+
     void checkStrict() {
         if (reports_.empty()) return;
         std::string m = "strict mode: " + reports_.front();
@@ -321,9 +362,9 @@ private:
         auto& rt = display::Runtime::get();
         for (int i = 0; i < n; ++i) {
             uint64_t before = rt.tickCount();
-            rt.advance(1000.0 / display::Runtime::kFrameRate);
+            advance(1000.0 / display::Runtime::kFrameRate);
             // Rounding may leave the frame due a hair later.
-            for (int k = 0; k < 3 && rt.tickCount() == before; ++k) rt.advance(0.01);
+            for (int k = 0; k < 3 && rt.tickCount() == before && !session_->ended(); ++k) advance(0.01);
         }
     }
 
@@ -370,7 +411,7 @@ private:
                 auto c = centre(*o);
                 tapAt(c.x, c.y);
                 checkStrict();
-                rt.advance(350);
+                advance(350);
                 checkStrict();
             }
         }
@@ -409,7 +450,7 @@ private:
             usage(t, 2, "wait MS");
             double ms = number(t[1], "milliseconds");
             if (ms < 0) fail("cannot wait a negative time");
-            if (!session_->ended()) rt.advance(ms);
+            if (!session_->ended()) advance(ms);
             return;
         }
         if (cmd == "key") {
@@ -436,6 +477,12 @@ private:
             usage(t, 2, "network on|off");
             if (t[1].text != "on" && t[1].text != "off") fail("usage: network on|off");
             network_->setConnected(t[1].text == "on");
+            return;
+        }
+        if (cmd == "close") {
+            usage(t, 1, "close");
+            requireRunning();
+            closeApp();
             return;
         }
         if (cmd == "restart") {

@@ -83,6 +83,12 @@ void Session::stop() {
     platform::resetServices();
 }
 
+void Session::close() {
+    if (!running_ || ended()) return;
+    display::Runtime::get().deactivate();
+    platform::App::endApp();
+}
+
 bool Session::ended() const {
     const Game& g = game();
     return g.ended ? g.ended() : platform::App::ended();

@@ -28,6 +28,9 @@ public:
     bool start(std::string* error);
     // Ends this run of the app (nothing when it is not running).
     void stop();
+    // The player closes the window, or the system ends the app (SIGTERM): as on a phone, the app
+    // is deactivated first, which saves the game, and then ends. Nothing when it has ended.
+    void close();
     bool running() const { return running_; }
     bool ended() const;
 

@@ -1,203 +1,237 @@
-// The desktop window: the stage stretched to fill it, the mouse as the finger, keys and focus as
-// the device's keys and the app's lifecycle, the game clock in real time at 30 frames a second.
+// The desktop window: opening it, the event path (mouse, keys, focus, the close button) and the
+// real-time loop that draws only what changed.
+#include "app/Window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ostream>
+#include <limits>
 
 #include "app/AdOverlay.h"
-#include "app/Main.h"
+#include "app/QuitSignal.h"
 #include "app/Session.h"
 #include "display/Render.h"
 #include "display/Runtime.h"
-#include "platform/Ads.h"
-#include "platform/App.h"
-#include "platform/Browser.h"
-#include "platform/Services.h"
+#include "platform/Ads.h"  // the ad on screen takes the touches
+#include "platform/App.h"  // the screen is kept awake through the window
 
 namespace app {
 
 namespace {
-
-struct SdlWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~SdlWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
 
 double nowMs() {
     static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
 }
 
+void noDisplay(std::string* error) {
+    *error = std::string("no display available (") + SDL_GetError() +
+             "); use --headless --script FILE to play a scenario without a window";
+}
+
 }  // namespace
 
-int runWindow(const Options& options, const platform::Settings& settings, const std::string& contentDir,
-              std::ostream& err) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        err << "fourdoors: no display available (" << SDL_GetError()
-            << "); use --headless --script FILE to play a scenario without a window" << std::endl;
-        return 2;
+// ---------------------------------------------------------------- the window and its renderer
+
+struct GameWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<display::Renderer> renderer;  // its textures go before the SDL renderer
+    bool active = true, pressed = false;
+    bool exposed = true;  // the window's pixels must be drawn again whatever changed
+    uint64_t shownSignature = 0;
+
+    ~Impl() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        platform::App::setKeepAwakeHook({});
+        SDL_EnableScreenSaver();
     }
+
+    void toStage(int px, int py, double* sx, double* sy) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        *sx = px * display::Stage::kWidth / std::max(ww, 1);
+        *sy = py * display::Stage::kHeight / std::max(wh, 1);
+    }
+};
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::open(const platform::Settings& settings, const std::string& contentDir,
+                                             std::string* error) {
+    // SIGTERM and SIGINT are ours (QuitSignals): they close the game as the close button does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        noDisplay(error);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
     bool software = settings.renderer != "accelerated";
     // The software renderer draws into the window's own surface: no GPU context is needed.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlWindow w;
-    w.window = SDL_CreateWindow("Four Doors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480,
-                                SDL_WINDOW_RESIZABLE);
-    if (!w.window) {
-        err << "fourdoors: no display available (" << SDL_GetError()
-            << "); use --headless --script FILE to play a scenario without a window" << std::endl;
-        return 2;
+    impl->window = SDL_CreateWindow("Four Doors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480,
+                                    SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        noDisplay(error);
+        return nullptr;
     }
-    SDL_SetWindowMinimumSize(w.window, 200, 120);
-    if (!software) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) {
-        err << "fourdoors: cannot draw in the window: " << SDL_GetError() << std::endl;
-        return 2;
+    SDL_SetWindowMinimumSize(impl->window, 200, 120);
+    if (!software) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->sdl) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->sdl) {
+        *error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
     }
-
-    platform::useDesktopServices();
+    impl->renderer = std::make_unique<display::Renderer>(impl->sdl, contentDir);
+    impl->renderer->setOverlay(drawAdCover);
     platform::App::setKeepAwakeHook([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
 
-    display::Renderer renderer(w.renderer, contentDir);
-    renderer.setOverlay(drawAdCover);
+void GameWindow::requestClose() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
 
-    Session session(settings, false);
-    std::string error;
-    if (!session.start(&error)) {
-        err << "fourdoors: " << error << std::endl;
-        return 2;
-    }
+// ---------------------------------------------------------------- the event path
 
+// False when the event closed the app.
+bool GameWindow::handle(Session& session, const void* event) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(event);
+    Impl& w = *impl_;
     auto& rt = display::Runtime::get();
-    const double frameMs = 1000.0 / display::Runtime::kFrameRate;
-    bool quit = false, active = true, pressed = false, dirty = true;
-    int drawn = 0;
-    uint64_t drawnTick = ~uint64_t{0};
-    bool adWasShowing = false;
-    double last = nowMs();
-    double nextFrame = last;
-
-    auto toStage = [&](int px, int py, double* sx, double* sy) {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(w.window, &ww, &wh);
-        *sx = px * display::Stage::kWidth / std::max(ww, 1);
-        *sy = py * display::Stage::kHeight / std::max(wh, 1);
-    };
     auto setActive = [&](bool on) {
-        if (on == active) return;
-        active = on;
-        if (on)
-            rt.activate();
-        else
-            rt.deactivate();
+        if (!focusIsLifecycle_ || on == w.active) return;
+        w.active = on;
+        on ? rt.activate() : rt.deactivate();
     };
-    auto handle = [&](const SDL_Event& e) {
-        double sx = 0, sy = 0;
-        switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
+    double sx = 0, sy = 0;
+    switch (e.type) {
+    case SDL_QUIT:
+        session.close();
+        return false;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setActive(false);
             break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                setActive(false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-                setActive(true);
-                break;
-            default:
-                break;
-            }
-            dirty = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (platform::adCover()) {
-                platform::tapAdClose();  // the ad takes the touch
-                break;
-            }
-            toStage(e.button.x, e.button.y, &sx, &sy);
-            pressed = true;
-            rt.pointerDown(sx, sy);
-            break;
-        case SDL_MOUSEMOTION:
-            if (!pressed) break;
-            toStage(e.motion.x, e.motion.y, &sx, &sy);
-            rt.pointerMove(sx, sy);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !pressed) break;
-            pressed = false;
-            toStage(e.button.x, e.button.y, &sx, &sy);
-            rt.pointerUp(sx, sy);
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK:
-                deviceKey(display::KeyBack);
-                break;
-            case SDLK_F1:
-            case SDLK_MENU:
-                deviceKey(display::KeyMenu);
-                break;
-            case SDLK_F3:
-                deviceKey(display::KeySearch);
-                break;
-            default:
-                break;
-            }
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            setActive(true);
             break;
         default:
             break;
         }
-    };
+        w.exposed = true;  // exposed, resized, shown: the window wants its picture again
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        if (platform::adCover()) {
+            platform::tapAdClose();  // the ad takes the touch
+            break;
+        }
+        w.toStage(e.button.x, e.button.y, &sx, &sy);
+        w.pressed = true;
+        rt.pointerDown(sx, sy);
+        break;
+    case SDL_MOUSEMOTION:
+        if (!w.pressed) break;
+        w.toStage(e.motion.x, e.motion.y, &sx, &sy);
+        rt.pointerMove(sx, sy);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !w.pressed) break;
+        w.pressed = false;
+        w.toStage(e.button.x, e.button.y, &sx, &sy);
+        rt.pointerUp(sx, sy);
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            deviceKey(display::KeyBack);
+            break;
+        case SDLK_F1:
+        case SDLK_MENU:
+            deviceKey(display::KeyMenu);
+            break;
+        case SDLK_F3:
+            deviceKey(display::KeySearch);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return !session.ended();
+}
 
-    while (!quit) {
+bool GameWindow::pump(Session& session) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!handle(session, &e)) return false;
+    if (quitSignal()) {
+        session.close();
+        return false;
+    }
+    return !session.ended();
+}
+
+// ---------------------------------------------------------------- drawing
+
+bool GameWindow::drawIfChanged() {
+    Impl& w = *impl_;
+    auto& stage = display::Runtime::get().stage();
+    uint64_t sig = display::pictureSignature(stage) ^ (adOverlaySignature() * 0x9e3779b97f4a7c15ull);
+    if (!w.exposed && sig == w.shownSignature) return false;
+    w.renderer->draw(stage);
+    SDL_RenderPresent(w.sdl);
+    w.shownSignature = sig;
+    w.exposed = false;
+    ++drawn_;
+    return true;
+}
+
+// ---------------------------------------------------------------- the loop
+
+bool GameWindow::play(Session& session, double ms) {
+    auto& rt = display::Runtime::get();
+    const double frameMs = 1000.0 / display::Runtime::kFrameRate;
+    double left = ms < 0 ? std::numeric_limits<double>::infinity() : ms;
+    double last = nowMs();
+    double nextFrame = last + frameMs;
+    while (true) {
+        if (!pump(session)) return false;
         double now = nowMs();
         // After a stall (a debugger, a suspended machine) the game goes on from where it was.
-        rt.advance(std::min(now - last, 1000.0));
+        double dt = std::min({now - last, 1000.0, left});
         last = now;
-        if (session.ended()) break;
-
-        bool adShowing = platform::adCover().has_value();
-        if (dirty || rt.tickCount() != drawnTick || adShowing != adWasShowing) {
-            renderer.draw(rt.stage());
-            SDL_RenderPresent(w.renderer);
-            drawnTick = rt.tickCount();
-            adWasShowing = adShowing;
-            dirty = false;
-            ++drawn;
-            if (options.firstFrameExit || (options.frames > 0 && drawn >= options.frames)) break;
-        }
+        uint64_t before = rt.tickCount();
+        rt.advance(dt);
+        left -= dt;
+        ticks_ += rt.tickCount() - before;
+        if (session.ended()) return false;
+        drawIfChanged();
+        if (left <= 0) return true;
 
         // Sleep in the event queue until the next frame is due.
         now = nowMs();
         if (nextFrame < now - frameMs) nextFrame = now;  // fell behind: do not try to catch up
         while (nextFrame <= now) nextFrame += frameMs;
-        int timeout = static_cast<int>(nextFrame - now) + 1;
+        double wait = std::min(nextFrame - now, left);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, timeout)) {
-            handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
-        }
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(wait) + 1) && !handle(session, &e)) return false;
     }
-    session.stop();
-    platform::App::setKeepAwakeHook({});
-    SDL_EnableScreenSaver();
-    return 0;
 }
 
 }  // namespace app

@@ -781,6 +781,29 @@ struct Renderer::Impl {
     }
 };
 
+// ---------------------------------------------------------------- change detection
+
+namespace {
+
+// Game code sets the public fields directly (they do not touch the revision), so those are
+// read here; everything else that changes the picture bumps the revision of every ancestor.
+uint64_t placementSignature(const DisplayObject& o, uint64_t h) {
+    h = mix(h, o.visible ? 1 : 2);
+    if (!o.visible) return h;
+    for (double v : {o.x, o.y, o.scaleX, o.scaleY, o.rotation, o.alpha}) h = mixD(h, v);
+    if (o.mask) h = mixD(mixD(mixD(mixD(mix(h, 77), o.mask->x), o.mask->y), o.mask->w), o.mask->h);
+    for (const GlowFilter& g : o.filters) h = mixD(mixD(mixC(h, g.color), g.blur), g.strength);
+    if (const Container* k = o.asContainer()) {
+        h = mix(h, k->children().size());
+        for (const ObjPtr& ch : k->children()) h = placementSignature(*ch, h);
+    }
+    return h;
+}
+
+}  // namespace
+
+uint64_t pictureSignature(const DisplayObject& root) { return placementSignature(root, mix(0x51c, root.revision())); }
+
 Renderer::Renderer(SDL_Renderer* sdl, std::string contentDir)
     : impl_(std::make_unique<Impl>(sdl, std::move(contentDir))) {
     if (!TTF_WasInit()) TTF_Init();

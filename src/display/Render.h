@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display tree with SDL2's renderer, the 800 by 480 stage stretched to the target and
 // aligned top left. Drawings are rasterised once (per drawing and scale) and then blitted.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// A fingerprint of what the tree would draw: the stage's revision (frames, children, texts) and
+// the placement, alpha, visibility, mask and glows of every object that can be seen. Equal
+// fingerprints draw the same picture, so a window presents a new frame only when it changes.
+uint64_t pictureSignature(const DisplayObject& root);
 
 // Renders the stage with the software renderer to a PNG file of width by height pixels.
 // Needs no display. Returns false (with a message on stderr) when writing fails.

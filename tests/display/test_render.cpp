@@ -302,3 +302,43 @@ TEST_F(RenderTest, ScreenshotToAnUnwritablePathFails) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- change detection
+
+// Every change a player could see moves the picture's fingerprint; a tree left alone keeps it.
+// Game code sets placement fields directly, so those are not announced to the tree.
+struct Change {
+    const char* what;
+    void (*apply)(Clip& scene);
+};
+
+const std::vector<Change> kVisibleChanges = {
+    {"a move", [](Clip& s) { s.getChildByName("red")->x += 1; }},
+    {"a scale", [](Clip& s) { s.getChildByName("box")->scaleY = 3; }},
+    {"a rotation", [](Clip& s) { s.getChildByName("bar")->rotation = 45; }},
+    {"an alpha", [](Clip& s) { s.getChildByName("half")->alpha = 0.25; }},
+    {"shown", [](Clip& s) { s.getChildByName("hidden")->visible = true; }},
+    {"hidden", [](Clip& s) { s.getChildByName("blue")->visible = false; }},
+    {"a mask moved", [](Clip& s) { s.getChildByName("window")->mask->w = 20; }},
+    {"a glow added", [](Clip& s) { s.getChildByName("red")->filters.push_back(GlowFilter{}); }},
+    {"a text", [](Clip& s) { s.text("caption")->setText("Bye"); }},
+    {"a child removed", [](Clip& s) { s.removeChild(s.getChildByName("ring").get()); }},
+    {"a child added", [](Clip& s) { s.addChild(std::make_shared<Shape>(Drawing{})); }},
+    {"the order of children", [](Clip& s) { s.setChildIndex(s.getChildByName("red").get(), 5); }},
+    {"a nested move", [](Clip& s) { s.clip("box")->getChildAt(0)->y = 4; }},
+};
+
+TEST_F(RenderTest, PictureSignatureFollowsEveryVisibleChangeAndOnlyThose) {
+    const uint64_t still = pictureSignature(stage());
+    EXPECT_EQ(pictureSignature(stage()), still);
+    Runtime::get().advance(1000);  // frames run, nothing moves
+    EXPECT_EQ(pictureSignature(stage()), still);
+    for (const Change& c : kVisibleChanges) {
+        Runtime::get().reset();  // a fresh scene for each change
+        scene = lib.create("Scene");
+        stage().addChild(scene);
+        const uint64_t before = pictureSignature(stage());
+        c.apply(*scene);
+        EXPECT_NE(pictureSignature(stage()), before) << c.what;
+    }
+}

@@ -104,6 +104,15 @@ public:
 
     std::vector<int> order(int n = 1) { return globeRef(n)->array; }
 
+    // Items handed to level 1's strip as a level would (taken, in the order, laid out).
+    static void give(const std::vector<int>& items) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            Globe4::ObjectTakeArr[*it] = 1;
+            Globe4::array.insert(Globe4::array.begin(), *it);
+        }
+        MainClass::funloop();
+    }
+
     ClipPtr doc;
 };
 

@@ -9,15 +9,6 @@ namespace {
 
 using Order = std::vector<int>;
 
-// Items handed to the strip as a level would (taken, in the order, laid out).
-void give(const Order& items) {
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Globe4::ObjectTakeArr[*it] = 1;
-        Globe4::array.insert(Globe4::array.begin(), *it);
-    }
-    MainClass::funloop();
-}
-
 void expectDragEnded(RoomTest& t, int item) {
     EXPECT_FALSE(MainClass::DragObject);
     EXPECT_EQ(t.holder()->x, 1500);

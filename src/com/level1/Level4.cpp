@@ -261,6 +261,7 @@ LevelHooks Level4::hooks() {
     h.ZoomScriptFun = &ZoomScriptFun;
     h.BtnVisibleFun = &BtnVisibleFun;
     h.ResetVariableFun = &ResetVariableFun;
+    h.resetStatics = &resetStatics;
     h.containerMarkFlags = &LEVEL4_INNERWINDOWMC_IN5_ARR;
     return h;
 }

@@ -4,7 +4,9 @@
 
 #include "Globe/GlobeRef.h"
 #include "Globe/StoreValues.h"
+#include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
+#include "com/room/PendingDrop.h"
 #include "platform/Store.h"
 
 namespace {
@@ -75,11 +77,16 @@ void MainClass::MainLoadFun() {
     platform::Store* s = openMainStore();
     if (!s) return;
     const nlohmann::json* j = s->get(kFrameArrKey);
-    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed.
-    if (!j || !j->is_array() || j->size() != 5) return;
+    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed. A table
+    // that is there but not taken is noted, so the store keeps the file before writing over it.
+    if (!j) return;
     std::vector<ResumeRow> rows(5);
-    for (size_t n = 1; n <= 4; ++n)
-        if (!readRow((*j)[n], &rows[n])) return;
+    bool whole = j->is_array() && j->size() == 5;
+    for (size_t n = 1; whole && n <= 4; ++n) whole = readRow((*j)[n], &rows[n]);
+    if (!whole) {
+        s->noteUnusable(kFrameArrKey);
+        return;
+    }
     FrameArr = std::move(rows);
 }
 
@@ -140,8 +147,6 @@ void MainClass::resetStatics() {
 
     // level choice
     LevelClip = nullptr;
-    SWCArr = {"", "LevelMClip4", "LevelMClip5", "LevelMClip6", "LevelMClip7"};
-    SWCClassArr = {"", "Level4", "Level5", "Level6", "Level7"};
     CLASSArr = {nullptr, globeRef(1), globeRef(2), globeRef(3), globeRef(4)};
     SceneClip = nullptr;
     currentClassClip = nullptr;
@@ -174,18 +179,6 @@ void MainClass::resetStatics() {
     DOWNPRESSED = false;
     DOWNPARENT_CLIP = nullptr;
     DOWNPARENT_PRESSED = false;
-    RIGHTArr = {{},
-                {"", "a1", "a2", "a3", "a4", "a5"},
-                {"", "a1", "a2", "a3", "a4", "a5"},
-                {"", "a1", "a2", "a3", "a4"},
-                {"", "a1", "a2", "a3"}};
-    RIGHTGOArr = {{},
-                  {"", "a2", "a3", "a4", "a5", "a6"},
-                  {"", "a2", "a3", "a4", "a5", "a6"},
-                  {"", "a2", "a3", "a4", "a5"},
-                  {"", "a2", "a3", "a4"}};
-    LEFTArr = RIGHTGOArr;
-    LEFTGOArr = RIGHTArr;
 
     // inventory
     ContentClip = nullptr;
@@ -194,21 +187,9 @@ void MainClass::resetStatics() {
     CalledClip = nullptr;
     CollectNum = 0;
     INWIND_INT = 0;
-    INWINDArr = {{},
-                 {0, 7, 1, 11, 18, 4, 8, 15, 26},
-                 {0, 14, 22, 1, 26, 9},
-                 {0, 5, 8, 2, 17, 14},
-                 {0, 10, 11, 13, 31, 9, 36, 16}};
-    INWSPLICEINDArr = {{},
-                       {0, 0, 0, 1, 1, 0, 1, 1, 1},
-                       {0, 1, 1, 1, 1, 1},
-                       {0, 0, 0, 0, 0, 1},
-                       {0, 0, 1, 0, 1, 0, 1, 1}};
-    SAMEOBJArr = {{}, {0, 3, 4, 5}, {0}, {0}, {0}};
-    SAMEOBJHITArr = {{}, {0, 3, 3, 3}, {0}, {0}, {0}};
-    SAMEOBJHITVALArr = {{}, {0}, {0}, {0}, {0}};
 
     // drag-and-drop and the close-up window
+    pendingdrop::clear();
     HIT_ID = 0;
     HIT_MOVE_CLIP = nullptr;
     HIT_PARENT_CLIP = nullptr;
@@ -220,4 +201,8 @@ void MainClass::resetStatics() {
     SAMEOBJECT_FOUND = false;
     SAME_OBJINT = 0;
     PanNum = 0;
+
+    // Every per-level row (scene and class names, arrows, window openers, pieced items) from
+    // the levels' registered tables.
+    LevelScript::fillEngineTables();
 }
