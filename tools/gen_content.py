@@ -75,8 +75,10 @@ def main(argv=None):
     args = ap.parse_args(argv)
     temp = None
     out = args.out
-    if out is None:
-        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check else CONTENT
+    if out is None and args.check:
+        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-")
+    elif out is None:
+        out = CONTENT   # never the temporary folder: that one is removed when the run ends
     os.makedirs(out, exist_ok=True)
     try:
         written, problems = run(out, args.check)

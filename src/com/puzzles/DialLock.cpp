@@ -18,7 +18,7 @@ int flagValue(int n) {
     return r && n > 0 && static_cast<size_t>(n) < r->HitProcessArr.size() ? r->HitProcessArr[n] : 0;
 }
 
-std::string dialName(int i) { return "c" + std::to_string(i); }
+std::string dialName(const DialLock& lock, int i) { return lock.prefix + std::to_string(i); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void armDials(const DialLock& lock) {
     display::ClipPtr c = lock.closeup ? *lock.closeup : nullptr;
     if (!c) return;
     for (int i = 1; i <= lock.dials; ++i) {
-        display::ClipPtr dial = c->clip(dialName(i));
+        display::ClipPtr dial = c->clip(dialName(lock, i));
         if (!dial) continue;
         dial->setProp("num", i);
         dial->buttonMode = true;
@@ -45,13 +45,13 @@ bool dialTap(const DialLock& lock, display::Event& e) {
 
     int right = 0;
     for (int i = 1; i <= lock.dials; ++i) {
-        display::ClipPtr dial = c->clip(dialName(i));
+        display::ClipPtr dial = c->clip(dialName(lock, i));
         if (dial && static_cast<size_t>(i) < lock.answer->size() && dial->currentFrame() == (*lock.answer)[i]) ++right;
     }
     if (right != lock.dials || flagValue(lock.gateFlag) != 1) return false;
 
     for (int i = 1; i <= lock.dials; ++i) {
-        if (display::ObjPtr dial = c->child(dialName(i))) {
+        if (display::ObjPtr dial = c->child(dialName(lock, i))) {
             dial->removeEventListener(display::EventType::Click, lock.changefun);
             dial->buttonMode = false;
             dial->mouseEnabled = false;
