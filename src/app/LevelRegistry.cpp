@@ -14,11 +14,9 @@
 
 void registerBuiltinLevels() {
     LevelScript::registerLevel(1, Level4::hooks(), level4Tables());
+    LevelScript::registerLevel(2, Level5::hooks(), level5Tables());
     LevelScript::registerLevel(3, Level6::hooks(), level6Tables());
     LevelScript::registerLevel(4, Level7::hooks(), level7Tables());
-    // Level 2 has its tables; its script joins with its rooms:
-    // LevelScript::registerLevel(2, Level5::hooks(), level5Tables());  // once its scene is drawn
-    LevelScript::registerTables(2, level5Tables());
     // The scripts' statics that start from their tables (the arrows) take their start values.
     LevelScript::resetLevelStatics();
 }
