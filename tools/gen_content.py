@@ -73,10 +73,9 @@ def main(argv=None):
     ap.add_argument("--out", help="folder to write into (default content/, or a temporary one with --check)")
     ap.add_argument("--check", action="store_true", help="compare with content/ and run the checks")
     args = ap.parse_args(argv)
-    temp = None
-    out = args.out
-    if out is None:
-        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check else CONTENT
+    # Only a folder made here is removed afterwards, never content/ or one named by --out.
+    temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check and args.out is None else None
+    out = args.out or temp or CONTENT
     os.makedirs(out, exist_ok=True)
     try:
         written, problems = run(out, args.check)

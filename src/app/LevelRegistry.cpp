@@ -6,17 +6,17 @@
 #include "com/level1/Level4_Tables.h"
 #include "com/level2/Level5.h"
 #include "com/level2/Level5_Tables.h"
+#include "com/level3/Level6.h"
 #include "com/level3/Level6_Tables.h"
+#include "com/level4/Level7.h"
 #include "com/level4/Level7_Tables.h"
 #include "com/room/LevelScript.h"
 
 void registerBuiltinLevels() {
     LevelScript::registerLevel(1, Level4::hooks(), level4Tables());
-    // Levels 2 to 4 have their tables; their scripts join with their rooms:
-    // LevelScript::registerLevel(2, Level5::hooks(), level5Tables());  // once its scene is drawn
-    LevelScript::registerTables(2, level5Tables());
-    LevelScript::registerTables(3, level6Tables());
-    LevelScript::registerTables(4, level7Tables());
+    LevelScript::registerLevel(2, Level5::hooks(), level5Tables());
+    LevelScript::registerLevel(3, Level6::hooks(), level6Tables());
+    LevelScript::registerLevel(4, Level7::hooks(), level7Tables());
     // The scripts' statics that start from their tables (the arrows) take their start values.
     LevelScript::resetLevelStatics();
 }

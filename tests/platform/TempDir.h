@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it at the end.
+// A fresh folder under $TMPDIR (else /tmp) for one test, removed with everything in it at the end.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +10,9 @@
 class TempDir {
 public:
     TempDir() {
-        char tmpl[] = "/tmp/fourdoors-test-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && base[0] ? base : "/tmp") + "/fourdoors-test-XXXXXX";
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed in " + tmpl);
         path_ = tmpl;
     }
     ~TempDir() {

@@ -1,4 +1,5 @@
-// Codes on keys: both wrong-entry rules, the glow and press feedback, the gate, and the success.
+// Code entry on keys: both wrong-entry rules, the glowing hold and the pressed key, the clue,
+// and the reveal (after the hold, or at once).
 #include "com/puzzles/CodeEntry.h"
 #include "puzzles/PuzzleTest.h"
 
@@ -12,13 +13,19 @@ std::string entry;
 const std::string kCode = "d1d2d2";
 const GlowFilter kGlow{Color{0x99, 0xFF, 0x00, 255}, 15, 2};
 const Code* active = nullptr;
-void keyHandler(Event& e) { puzzles::codeTap(*active, e); }
+int holdsEnded = 0;
+void keyHandler(Event& e) { puzzles::tap(*active, e); }
+void levelHoldEnd() {
+    ++holdsEnded;
+    puzzles::endHold(*active);
+}
 
 class CodeEntry : public PuzzleTest {
 public:
     void SetUp() override {
         PuzzleTest::SetUp();
         entry.clear();
+        holdsEnded = 0;
         symbol("Key", 2);  // 1 released, 2 pressed
         keypad = face({{"d", 3, "Key"}});
     }
@@ -27,12 +34,11 @@ public:
         active = nullptr;
         PuzzleTest::TearDown();
     }
-    Code code(Code::Wrong wrong, Code::Feedback feedback) {
-        return {.closeup = &keypad, .keys = 3, .entry = &entry, .code = &kCode, .lastKey = &lastKey,
-                .handler = &keyHandler, .wrong = wrong, .feedback = feedback, .glow = &kGlow, .gateFlag = 7,
-                .solvedFlag = 8, .successDelayMs = 300};
+    Code code(Code::Wrong wrong, bool hold) {
+        return {&keypad, 3,    &entry, &kCode, &lastKey, &Globe4::HitProcessArr, 7, 8, 0, "a3", wrong, hold,
+                &keyHandler, &kGlow};
     }
-    // Taps the keys named by the digits of `keys` ("122" taps d1, d2, d2), letting each glow end.
+    // Taps the keys named by the digits of `keys` ("122" taps d1, d2, d2), letting each hold end.
     void enter(const std::string& keys) {
         for (char k : keys) {
             tap(keypad->child(std::string("d") + k));
@@ -49,34 +55,35 @@ struct EntryCase {
     bool solved;
 };
 
-TEST_F(CodeEntry, WrongEntriesFollowTheRuleOfTheKeypad) {
+TEST_F(CodeEntry, WrongEntriesFollowTheRuleOfTheKeys) {
     const EntryCase cases[] = {
-        {"right code", Code::Wrong::KeepUntilDown, "122", "d1d2d2", true},
+        {"right code", Code::Wrong::Grow, "122", "d1d2d2", true},
         {"right code, clearing rule", Code::Wrong::ClearAtOnce, "122", "d1d2d2", true},
-        {"a wrong tap stays until Down", Code::Wrong::KeepUntilDown, "2122", "d2d1d2d2", false},
+        {"a wrong tap stays until Down", Code::Wrong::Grow, "2122", "d2d1d2d2", false},
         {"a wrong tap clears at once, then the code", Code::Wrong::ClearAtOnce, "2122", "d1d2d2", true},
         {"a wrong tap in the middle clears", Code::Wrong::ClearAtOnce, "13", "", false},
-        {"the code at the end of a longer entry", Code::Wrong::KeepUntilDown, "1122", "d1d1d2d2", false},
+        {"the code at the end of a longer entry", Code::Wrong::Grow, "1122", "d1d1d2d2", false},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         setFlag(7);
-        const Code cfg = code(c.wrong, Code::Feedback::Glow);
+        const Code cfg = code(c.wrong, true);
         active = &cfg;
-        puzzles::armCode(cfg);
+        puzzles::arm(cfg);
         enter(c.keys);
         EXPECT_EQ(entry, c.entryAfter);
         EXPECT_EQ(flag(8), c.solved ? 1 : 0);
+        EXPECT_FALSE(frozen());
     }
 }
 
-TEST_F(CodeEntry, GlowHoldsInputForItsTimeAndPressStepsTheKey) {
+TEST_F(CodeEntry, AHoldGlowsWithInputFrozenAndAPressStepsTheKey) {
     setFlag(7);
-    const Code glow = code(Code::Wrong::KeepUntilDown, Code::Feedback::Glow);
-    active = &glow;
-    puzzles::armCode(glow);
+    const Code hold = code(Code::Wrong::Grow, true);
+    active = &hold;
+    puzzles::arm(hold);
     tap(keypad->child("d2"));
     EXPECT_TRUE(frozen());
     EXPECT_EQ(keypad->child("d2")->filters.size(), 1u);
@@ -86,7 +93,7 @@ TEST_F(CodeEntry, GlowHoldsInputForItsTimeAndPressStepsTheKey) {
     EXPECT_TRUE(keypad->child("d2")->filters.empty());
 
     entry.clear();
-    const Code press = code(Code::Wrong::ClearAtOnce, Code::Feedback::Press);
+    const Code press = code(Code::Wrong::ClearAtOnce, false);
     active = &press;
     tap(keypad->child("d1"));
     EXPECT_FALSE(frozen());
@@ -97,12 +104,12 @@ TEST_F(CodeEntry, GlowHoldsInputForItsTimeAndPressStepsTheKey) {
     EXPECT_EQ(entry, "");
 }
 
-TEST_F(CodeEntry, TheGateKeepsTheCodeAndASolveLetsTheKeysGo) {
-    const Code cfg = code(Code::Wrong::KeepUntilDown, Code::Feedback::Press);
+TEST_F(CodeEntry, TheClueKeepsTheCodeAndASolveRevealsAfterTheHold) {
+    const Code cfg = code(Code::Wrong::Grow, false);
     active = &cfg;
-    puzzles::armCode(cfg);
+    puzzles::arm(cfg);
     enter("122");
-    EXPECT_EQ(flag(8), 0) << "the gate flag is not set";
+    EXPECT_EQ(flag(8), 0) << "the clue flag is not set";
     entry.clear();
     setFlag(7);
     enter("12");
@@ -110,22 +117,31 @@ TEST_F(CodeEntry, TheGateKeepsTheCodeAndASolveLetsTheKeysGo) {
     EXPECT_EQ(flag(8), 1);
     EXPECT_TRUE(frozen());
     EXPECT_FALSE(keypad->child("d1")->buttonMode);
-    wait(310);
+    wait(250);
+    EXPECT_EQ(keypad->currentLabel(), "a2");
+    wait(60);
     EXPECT_TRUE(playingFrom(keypad, "a3"));
     const std::string before = entry;
     tap(keypad->child("d1"));  // unhooked: no more entry
     EXPECT_EQ(entry, before);
 }
 
-TEST_F(CodeEntry, ASolvedCodeIsNotTakenAgain) {
+TEST_F(CodeEntry, ARevealAtOnceLeavesTheHoldToRunOutThroughTheLevel) {
     setFlag(7);
-    setFlag(8);
-    const Code cfg = code(Code::Wrong::KeepUntilDown, Code::Feedback::Press);
+    Code cfg = code(Code::Wrong::Grow, true);
+    cfg.revealAtOnce = true;
+    cfg.afterHold = &levelHoldEnd;
     active = &cfg;
-    puzzles::armCode(cfg);
-    enter("122");
-    wait(400);
-    EXPECT_EQ(keypad->currentLabel(), "a2");
+    puzzles::arm(cfg);
+    enter("12");
+    EXPECT_EQ(holdsEnded, 2);
+    tap(keypad->child("d2"));
+    EXPECT_TRUE(playingFrom(keypad, "a3"));
+    EXPECT_TRUE(frozen());
+    wait(310);
+    EXPECT_EQ(holdsEnded, 3);
+    EXPECT_FALSE(frozen()) << "the hold ends 300 ms after the solving tap, as every hold";
+    EXPECT_TRUE(lastKey->filters.empty());
 }
 
 }  // namespace

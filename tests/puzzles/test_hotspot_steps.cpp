@@ -1,5 +1,6 @@
 // The hotspot steps and the success step on a small close-up: "flag set: jump there", waiting for
 // an item, a passing label, rewards, room pictures, marks, nested faces, and the delayed play.
+#include "com/puzzles/DialLock.h"
 #include "com/puzzles/HotspotSteps.h"
 #include "com/puzzles/SuccessStep.h"
 #include "puzzles/PuzzleTest.h"
@@ -7,6 +8,7 @@
 namespace {
 
 using namespace puzzletest;
+namespace steps = puzzles::steps;
 
 class HotspotSteps : public PuzzleTest {
 public:
@@ -32,82 +34,82 @@ TEST_F(HotspotSteps, JumpIfSetMovesOnlyWhenTheFlagIsSet) {
     for (const Case& c : {Case{0, false, "a2"}, Case{1, true, "a4"}, Case{2, false, "a2"}}) {
         Globe4::HitProcessArr[15] = c.value;
         closeup->gotoAndStop("a2");
-        EXPECT_EQ(puzzles::jumpIfSet(closeup, 15, "a4"), c.jumped) << c.value;
+        EXPECT_EQ(steps::jumpIfSet(closeup, 15, "a4"), c.jumped) << c.value;
         EXPECT_EQ(closeup->currentLabel(), c.label);
     }
     // Flags outside the record and a missing clip are harmless.
-    EXPECT_FALSE(puzzles::jumpIfSet(closeup, 100000, "a4"));
-    EXPECT_FALSE(puzzles::jumpIfSet(closeup, -1, "a4"));
+    EXPECT_FALSE(steps::jumpIfSet(closeup, 100000, "a4"));
+    EXPECT_FALSE(steps::jumpIfSet(closeup, -1, "a4"));
     setFlag(16);
-    EXPECT_TRUE(puzzles::jumpIfSet(nullptr, 16, "a4"));
+    EXPECT_TRUE(steps::jumpIfSet(nullptr, 16, "a4"));
 }
 
 TEST_F(HotspotSteps, FlagsGoToTheActiveLevelsRecord) {
     chooseLevel(2);
-    puzzles::setFlag(3);
+    steps::setFlag(3);
     EXPECT_EQ(Globe5::HitProcessArr[3], 1);
     EXPECT_EQ(flag(3), 0);
     chooseLevel(0);
     MainClass::ClassRef = nullptr;
-    puzzles::setFlag(3);  // no level: nothing to write
-    EXPECT_EQ(puzzles::flag(3), 0);
+    steps::setFlag(3);  // no level: nothing to write
+    EXPECT_EQ(steps::flag(3), 0);
 }
 
 TEST_F(HotspotSteps, WaitForItemAndPlayThenSet) {
-    puzzles::waitForItem(closeup, 24, "hitMc1");
+    steps::dropTarget(24, closeup, "hitMc1");
     EXPECT_EQ(MainClass::HIT_ID, 24);
     EXPECT_EQ(MainClass::HIT_MOVE_CLIP, closeup->child("hitMc1"));
     EXPECT_EQ(MainClass::HIT_PARENT_CLIP, closeup);
-    puzzles::playThenSet(15);
+    steps::playThenSet(15);
     EXPECT_EQ(flag(15), 1);
     EXPECT_TRUE(frozen());
-    puzzles::release();
+    steps::release();
     EXPECT_FALSE(frozen());
 }
 
 TEST_F(HotspotSteps, OfferedRewardsAreTakenOnceAndHiddenAfter) {
     closeup->play();
-    puzzles::offer(closeup, "obj24_1");
+    steps::offer(closeup, "obj24_1");
     EXPECT_FALSE(closeup->isPlaying()) << "the close-up rests while it offers";
     EXPECT_TRUE(closeup->child("obj24_1")->buttonMode);
     Globe4::ObjectTakeArr[24] = 1;
     // obj24_1 is piece 1 of item 24, which does not come in pieces: only whole items count.
-    EXPECT_FALSE(puzzles::rewardTaken("obj24_1"));
-    EXPECT_FALSE(puzzles::rewardTaken("obj24"));
-    EXPECT_FALSE(puzzles::rewardTaken("objx_0"));
+    EXPECT_FALSE(steps::rewardTaken("obj24_1"));
+    EXPECT_FALSE(steps::rewardTaken("obj24"));
+    EXPECT_FALSE(steps::rewardTaken("objx_0"));
     Globe4::OBJECT3COUNT_2 = 1;  // piece 2 of item 3 taken
-    EXPECT_TRUE(puzzles::rewardTaken("obj3_2"));
-    EXPECT_FALSE(puzzles::rewardTaken("obj3_1"));
-    puzzles::offer(closeup, "obj3_2");
+    EXPECT_TRUE(steps::rewardTaken("obj3_2"));
+    EXPECT_FALSE(steps::rewardTaken("obj3_1"));
+    steps::offer(closeup, "obj3_2");
     EXPECT_FALSE(closeup->child("obj3_2")->visible);
-    puzzles::hideTaken(closeup, "obj3_1");
+    steps::hideTaken(closeup, "obj3_1");
     EXPECT_TRUE(closeup->child("obj3_1")->visible);
 }
 
 TEST_F(HotspotSteps, PicturesAndMarksFollowTheirFlags) {
     Globe4::OBJECT3COUNT_1 = 1;
-    puzzles::showPicture(closeup, 20, {"obj3_1"});
+    steps::showPicture(closeup, 20, {"obj3_1"});
     EXPECT_EQ(closeup->currentLabel(), "a1");
     EXPECT_TRUE(closeup->child("obj3_1")->visible);
     setFlag(20);
-    puzzles::showPicture(closeup, 20, {"obj3_1", "obj3_2"}, "a3");
+    steps::showPicture(closeup, 20, {"obj3_1", "obj3_2"}, "a3");
     EXPECT_EQ(closeup->currentLabel(), "a3");
     EXPECT_FALSE(closeup->child("obj3_1")->visible);
     EXPECT_TRUE(closeup->child("obj3_2")->visible);
 
     setFlag(45);
     setFlag(47);
-    puzzles::marks(closeup, {0, 45, 46, 47}, "a3");
+    steps::marks(closeup, {0, 45, 46, 47}, "a3");
     EXPECT_EQ(closeup->clip("same1")->currentLabel(), "a3");
     EXPECT_EQ(closeup->clip("same2")->currentLabel(), "a1");
     EXPECT_EQ(closeup->clip("same3")->currentLabel(), "a3");
 }
 
-void opener(Event& e) { puzzles::openNestedFace(e, &opener, "a3"); }
+void opener(Event& e) { puzzles::openNested(e, &opener, "a3"); }
 
 TEST_F(HotspotSteps, AnOpenerOpensTheNestedFaceOnceAndDownClosesIt) {
     closeup->gotoAndStop("a1");
-    puzzles::tapToOpen(closeup, "hitMc1", &opener);
+    steps::armTap(closeup, "hitMc1", &opener);
     tap(closeup->child("hitMc1"));
     EXPECT_EQ(closeup->currentLabel(), "a3");
     EXPECT_EQ(MainClass::DOWNPARENT_CLIP, closeup);
@@ -116,7 +118,7 @@ TEST_F(HotspotSteps, AnOpenerOpensTheNestedFaceOnceAndDownClosesIt) {
     closeup->gotoAndStop("a1");
     tap(closeup->child("hitMc1"));  // one-shot
     EXPECT_EQ(closeup->currentLabel(), "a1");
-    puzzles::closeNested();
+    steps::closeNested();
     EXPECT_EQ(MainClass::DOWNPARENT_CLIP, nullptr);
     EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
 }

@@ -127,8 +127,9 @@ struct FixtureLevel7 : LevelScriptState<7> {
 class GameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        char tmpl[] = "/tmp/fd-game-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && base[0] ? base : "/tmp") + "/fd-game-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dataDir = tmpl;
         platform::Store::resetAll();
         platform::Store::setDataDir(dataDir);

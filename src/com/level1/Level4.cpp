@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "com/puzzles/DialLock.h"  // openNested
 #include "com/puzzles/HotspotSteps.h"
 #include "com/room/MainClass.h"
 #include "com/room/ResetClass.h"
@@ -12,29 +13,30 @@
 
 using display::ClipPtr;
 using display::EventType;
+namespace steps = puzzles::steps;
 
 // ---------------------------------------------------------------- helpers
 
 // The level's steps are the shared hotspot steps (com/puzzles/HotspotSteps.h).
 
-int Level4::flag(int n) { return puzzles::flag(n); }
-void Level4::setFlag(int n) { puzzles::setFlag(n); }
-bool Level4::taken(int item) { return puzzles::taken(item); }
-bool Level4::pieceTaken(int item, int piece) { return puzzles::pieceTaken(item, piece); }
-bool Level4::rewardTaken(const std::string& name) { return puzzles::rewardTaken(name); }
-void Level4::offer(const ClipPtr& closeup, const std::string& name) { puzzles::offer(closeup, name); }
-void Level4::hideTaken(const ClipPtr& picture, const std::string& name) { puzzles::hideTaken(picture, name); }
+int Level4::flag(int n) { return steps::flag(n); }
+void Level4::setFlag(int n) { steps::setFlag(n); }
+bool Level4::taken(int item) { return steps::taken(item); }
+bool Level4::pieceTaken(int item, int piece) { return steps::pieceTaken(item, piece); }
+bool Level4::rewardTaken(const std::string& name) { return steps::rewardTaken(name); }
+void Level4::offer(const ClipPtr& closeup, const std::string& name) { steps::offer(closeup, name); }
+void Level4::hideTaken(const ClipPtr& picture, const std::string& name) { steps::hideTaken(picture, name); }
 void Level4::dropTarget(int item, const ClipPtr& closeup, const std::string& hitName) {
-    puzzles::waitForItem(closeup, item, hitName);
+    steps::dropTarget(item, closeup, hitName);
 }
 void Level4::arm(const ClipPtr& closeup, const std::string& child, display::Handler h) {
-    puzzles::tapToOpen(closeup, child, h);
+    steps::armTap(closeup, child, h);
 }
-void Level4::unhook(display::DisplayObject* obj, display::Handler h) { puzzles::unhook(obj, h); }
-void Level4::jump(const ClipPtr& clip, const std::string& label) { puzzles::jump(clip, label); }
-void Level4::closeNested() { puzzles::closeNested(); }
-void Level4::freeze() { puzzles::freeze(); }
-void Level4::release() { puzzles::release(); }
+void Level4::unhook(display::DisplayObject* obj, display::Handler h) { steps::unhook(obj, h); }
+void Level4::jump(const ClipPtr& clip, const std::string& label) { steps::jump(clip, label); }
+void Level4::closeNested() { steps::closeNested(); }
+void Level4::freeze() { steps::freeze(); }
+void Level4::release() { steps::release(); }
 
 ClipPtr Level4::viewClip(int v) {
     if (!LevelMC4 || LevelMC4->currentLabel() != "a" + std::to_string(v)) return nullptr;
@@ -57,7 +59,7 @@ ClipPtr Level4::zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle,
     return handle;
 }
 
-void Level4::LEVEL4_OpenerFun(Event& e) { puzzles::openNestedFace(e, &LEVEL4_OpenerFun); }
+void Level4::LEVEL4_OpenerFun(Event& e) { puzzles::openNested(e, &LEVEL4_OpenerFun); }
 
 // ---------------------------------------------------------------- the shell's members
 
@@ -437,7 +439,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN1_tabletClickFun(Event& e) {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN2;
-    if (puzzles::jumpIfSet(c, 18, "a2")) return;
+    if (puzzles::steps::jumpIfSet(c, 18, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN2_ClickFun);
 }
@@ -450,7 +452,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN2_ClickFun(Event& e) {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_2() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN2;
-    if (puzzles::jumpIfSet(c, 19, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 19, "a4")) return;
     jump(c, "a2");
     dropTarget(16, c);
 }
@@ -470,7 +472,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN2_4() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN3_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN3;
-    if (puzzles::jumpIfSet(c, 17, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 17, "a3")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN3_ClickFun);
 }
@@ -492,7 +494,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN3_3() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN4_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN4;
-    if (puzzles::jumpIfSet(c, 57, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 57, "a3")) return;
     jump(c, "a1");
     dropTarget(22, c);
 }
@@ -521,7 +523,7 @@ void marks(const ClipPtr& c, const std::vector<int>& flags, const std::string& p
 
 void Level4::LEVEL4_INNERWINDOWMC_IN5_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN5;
-    if (puzzles::jumpIfSet(c, 39, "a2")) return;
+    if (puzzles::steps::jumpIfSet(c, 39, "a2")) return;
     jump(c, "a1");
     marks(c, LEVEL4_INNERWINDOWMC_IN5_ARR, "a2");
     dropTarget(4, c);
@@ -530,7 +532,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN5_1() {
 void Level4::LEVEL4_INNERWINDOWMC_IN5_2() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN5;
     setFlag(39);
-    if (puzzles::jumpIfSet(c, 44, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 44, "a3")) return;
     jump(c, "a2");
     marks(c, LEVEL4_INNERWINDOWMC_IN5_ARR1, "a3");
     freeze();
@@ -556,7 +558,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN5_3() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
-    if (puzzles::jumpIfSet(c, 49, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 49, "a3")) return;
     jump(c, "a1");
     dropTarget(19, c, "hitMc");
 }
@@ -569,7 +571,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_2() {
 void Level4::LEVEL4_INNERWINDOWMC_IN6_3() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
     release();
-    if (puzzles::jumpIfSet(c, 50, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 50, "a5")) return;
     jump(c, "a3");
     dropTarget(20, c, "hitMc1");
 }
@@ -582,7 +584,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_4() {
 void Level4::LEVEL4_INNERWINDOWMC_IN6_5() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
     release();
-    if (puzzles::jumpIfSet(c, 51, "a7")) return;
+    if (puzzles::steps::jumpIfSet(c, 51, "a7")) return;
     jump(c, "a5");
     dropTarget(21, c, "hitMc2");
 }
@@ -602,7 +604,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_7() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN7_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN7;
-    if (puzzles::jumpIfSet(c, 13, "a2")) return;
+    if (puzzles::steps::jumpIfSet(c, 13, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN7_ClickFun);
 }

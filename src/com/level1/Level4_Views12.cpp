@@ -2,6 +2,7 @@
 // tap code.
 #include <string>
 
+#include "Globe/Globe4.h"
 #include "com/level1/Level4.h"
 #include "com/puzzles/CodeEntry.h"
 #include "com/puzzles/FrameGrid.h"
@@ -38,21 +39,25 @@ const puzzles::FrameGrid& gridM9() {
     return g;
 }
 
-// m6's code: a wrong tap stays in the entry until Down; each tap glows 300 ms with input held.
+// m6's code: a wrong tap stays in the entry until Down; each tap glows 300 ms with input held,
+// and the solving tap opens the box at once.
 const puzzles::CodeEntry& codeM6() {
     static const puzzles::CodeEntry c{.closeup = &Level4::LEVEL4_FRAMEMC2_SUB6_M6,
-                                      .keys = 2,
+                                      .controls = 2,
                                       .entry = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_str,
-                                      .code = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_str1,
-                                      .lastKey = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Clip,
-                                      .handler = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun,
-                                      .wrong = puzzles::CodeEntry::Wrong::KeepUntilDown,
-                                      .feedback = puzzles::CodeEntry::Feedback::Glow,
-                                      .glow = &Level4::glow,
-                                      .afterFeedback = &Level4::checkfun,
-                                      .gateFlag = 34,
+                                      .answer = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_str1,
+                                      .last = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Clip,
+                                      .flags = &Globe4::HitProcessArr,
+                                      .clueFlag = 34,
                                       .solvedFlag = 35,
-                                      .successDelayMs = 0};
+                                      .removeItem = 0,
+                                      .revealLabel = "a3",
+                                      .wrong = puzzles::CodeEntry::Wrong::Grow,
+                                      .holdEachTap = true,
+                                      .onTap = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun,
+                                      .glow = &Level4::glow,
+                                      .revealAtOnce = true,
+                                      .afterHold = &Level4::checkfun};
     return c;
 }
 
@@ -104,7 +109,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB1_M1;
-    if (puzzles::jumpIfSet(c, 15, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 15, "a3")) return;
     jump(c, "a1");
     dropTarget(24, c, "hitMc");
 }
@@ -117,7 +122,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_2() {
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB1_M1;
     release();
-    if (puzzles::jumpIfSet(c, 16, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 16, "a5")) return;
     jump(c, "a3");
     dropTarget(9, c, "hitMc1");
 }
@@ -149,7 +154,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB2_M2;
-    if (puzzles::jumpIfSet(c, 58, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 58, "a3")) return;
     jump(c, "a1");
     dropTarget(17, c);
 }
@@ -184,7 +189,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB4FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC1_SUB4;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m4_2") : nullptr;
-    puzzles::showPicture(pic, 60, {"obj2_0"});
+    puzzles::steps::showPicture(pic, 60, {"obj2_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2() {
@@ -197,14 +202,14 @@ void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB4_M4;
-    if (puzzles::jumpIfSet(c, 60, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 60, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB4_M4;
-    if (puzzles::jumpIfSet(c, 60, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 60, "a4")) return;
     jump(c, "a2");
     puzzles::armGrid(gridM4());
 }
@@ -256,7 +261,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC2_SUB6;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m6_2") : nullptr;
-    puzzles::showPicture(pic, 35, {"obj18_0"});
+    puzzles::steps::showPicture(pic, 35, {"obj18_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2() {
@@ -269,16 +274,16 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB6_M6;
-    if (puzzles::jumpIfSet(c, 35, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 35, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB6_M6;
-    if (puzzles::jumpIfSet(c, 35, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 35, "a4")) return;
     jump(c, "a2");
-    puzzles::armCode(codeM6());
+    puzzles::arm(codeM6());
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_3() {
@@ -291,9 +296,9 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_4() {
     offer(LEVEL4_FRAMEMC2_SUB6_M6, "obj18_0");
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun(Event& e) { puzzles::codeTap(codeM6(), e); }
+void Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun(Event& e) { puzzles::tap(codeM6(), e); }
 
-void Level4::checkfun() { puzzles::codeFeedbackDone(codeM6()); }
+void Level4::checkfun() { puzzles::endHold(codeM6()); }
 
 // ---- m7: a tap opens its drawer on the clue of m12's grid (flags 1, 2) ----
 
@@ -306,7 +311,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB7FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB7FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB7_M7;
-    if (puzzles::jumpIfSet(c, 1, "a2")) return;
+    if (puzzles::steps::jumpIfSet(c, 1, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_FRAMEMC2_SUB7_M7_ClickFun);
 }
@@ -335,7 +340,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB8_M8;
-    if (puzzles::jumpIfSet(c, 33, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 33, "a3")) return;
     jump(c, "a1");
     dropTarget(25, c);
 }
@@ -356,7 +361,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB9FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC2_SUB9;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m9_2") : nullptr;
-    puzzles::showPicture(pic, 24, {"obj6_0"});
+    puzzles::steps::showPicture(pic, 24, {"obj6_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2() {
@@ -369,14 +374,14 @@ void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB9_M9;
-    if (puzzles::jumpIfSet(c, 24, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 24, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB9_M9;
-    if (puzzles::jumpIfSet(c, 24, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 24, "a4")) return;
     jump(c, "a2");
     puzzles::armGrid(gridM9());
 }
@@ -417,7 +422,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2() {
 void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB10_M10;
     if (!c) return;
-    if (puzzles::jumpIfSet(c, 48, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 48, "a3")) return;
     jump(c, "a1");
     for (int k = 1; k <= 3; ++k)
         jump(c->clip("same" + std::to_string(k)), flag(LEVEL4_FRAMEMC2_SUB10_M10_ARR1[k]) == 1 ? "a3" : "a1");

@@ -107,7 +107,7 @@ void Level4::LEVEL4_FRAMEMC3_SUB12FUN_2() {
 void Level4::LEVEL4_FRAMEMC3_SUB12FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC3_SUB12_M12;
     if (!c) return;
-    if (puzzles::jumpIfSet(c, 6, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 6, "a5")) return;
     jump(c->clip("d1"), flag(5) == 1 ? "a2" : "a1");
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
@@ -115,7 +115,7 @@ void Level4::LEVEL4_FRAMEMC3_SUB12FUN_2_1() {
 
 void Level4::LEVEL4_FRAMEMC3_SUB12FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC3_SUB12_M12;
-    if (puzzles::jumpIfSet(c, 5, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 5, "a3")) return;
     jump(c, "a2");
     dropTarget(12, c);
 }
@@ -124,7 +124,7 @@ void Level4::LEVEL4_FRAMEMC3_SUB12FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC3_SUB12_M12;
     jump(c, "a3");
     setFlag(5);
-    if (puzzles::jumpIfSet(c, 6, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 6, "a5")) return;
     puzzles::armGrid(gridM12());
 }
 
@@ -141,7 +141,7 @@ void Level4::LEVEL4_FRAMEMC3_SUB13FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC3_SUB13;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m13_2") : nullptr;
-    puzzles::showPicture(pic, 31, {"obj8_0", "obj4_3"});
+    puzzles::steps::showPicture(pic, 31, {"obj8_0", "obj4_3"});
 }
 
 void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2() {
@@ -154,14 +154,14 @@ void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC3_SUB13_M13;
-    if (puzzles::jumpIfSet(c, 31, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 31, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC3_SUB13_M13;
-    if (puzzles::jumpIfSet(c, 31, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 31, "a4")) return;
     jump(c, "a2");
     puzzles::armGrid(gridM13());
 }
@@ -197,7 +197,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB14FUN_1() {
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m14_2") : nullptr;
     if (!pic) return;
-    if (puzzles::jumpIfSet(pic, 29, "a2")) return;
+    if (puzzles::steps::jumpIfSet(pic, 29, "a2")) return;
     jump(pic->clip("d1"), flag(28) == 1 ? "a2" : "a1");
     jump(pic, "a1");
 }
@@ -214,7 +214,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB14FUN_2() {
 void Level4::LEVEL4_FRAMEMC4_SUB14FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB14_M14;
     if (!c) return;
-    if (puzzles::jumpIfSet(c, 29, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 29, "a5")) return;
     jump(c->clip("m1"), flag(28) == 1 ? "a2" : "a1");
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
@@ -222,7 +222,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB14FUN_2_1() {
 
 void Level4::LEVEL4_FRAMEMC4_SUB14FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB14_M14;
-    if (puzzles::jumpIfSet(c, 28, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 28, "a3")) return;
     jump(c, "a2");
     dropTarget(14, c);
 }
@@ -231,7 +231,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB14FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB14_M14;
     jump(c, "a3");
     setFlag(28);
-    if (puzzles::jumpIfSet(c, 29, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 29, "a5")) return;
     puzzles::armGrid(gridM14());
 }
 
@@ -249,7 +249,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB15FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC4_SUB15;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m15_2") : nullptr;
-    puzzles::showPicture(pic, 14, {"obj9_0"});
+    puzzles::steps::showPicture(pic, 14, {"obj9_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2() {
@@ -261,7 +261,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB15_M15;
-    if (puzzles::jumpIfSet(c, 14, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 14, "a3")) return;
     jump(c, "a1");
     dropTarget(23, c);
 }
@@ -282,7 +282,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB16FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC4_SUB16;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m16_2") : nullptr;
-    puzzles::showPicture(pic, 21, {"obj10_0"});
+    puzzles::steps::showPicture(pic, 21, {"obj10_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC4_SUB16FUN_2() {
@@ -295,14 +295,14 @@ void Level4::LEVEL4_FRAMEMC4_SUB16FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC4_SUB16FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB16_M16;
-    if (puzzles::jumpIfSet(c, 21, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 21, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC4_SUB16FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB16_M16;
-    if (puzzles::jumpIfSet(c, 21, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 21, "a4")) return;
     jump(c, "a2");
     LEVEL4_FRAMEMC4_SUB16_M16_MoveFun1();
 }
@@ -351,7 +351,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB17FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC4_SUB17;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m17_2") : nullptr;
-    puzzles::showPicture(pic, 32, {"obj3_2", "obj3_3"});
+    puzzles::steps::showPicture(pic, 32, {"obj3_2", "obj3_3"});
 }
 
 void Level4::LEVEL4_FRAMEMC4_SUB17FUN_2() {
@@ -363,7 +363,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB17FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC4_SUB17FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC4_SUB17_M17;
-    if (puzzles::jumpIfSet(c, 32, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 32, "a3")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_FRAMEMC4_SUB17_M17_ClickFun);
 }

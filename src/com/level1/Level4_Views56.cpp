@@ -76,7 +76,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB18_M18;
-    if (puzzles::jumpIfSet(c, 54, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 54, "a3")) return;
     jump(c, "a1");
     dropTarget(27, c);
 }
@@ -98,7 +98,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB19FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC5_SUB19;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m19_2") : nullptr;
-    puzzles::showPicture(pic, 56, {"obj22_0"});
+    puzzles::steps::showPicture(pic, 56, {"obj22_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2() {
@@ -111,14 +111,14 @@ void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB19_M19;
-    if (puzzles::jumpIfSet(c, 56, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 56, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB19_M19;
-    if (puzzles::jumpIfSet(c, 56, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 56, "a4")) return;
     jump(c, "a2");
     puzzles::armGrid(gridM19());
 }
@@ -155,7 +155,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB20_M20;
-    if (puzzles::jumpIfSet(c, 3, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 3, "a3")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_FRAMEMC5_SUB20_M20_ClickFun);
 }
@@ -171,7 +171,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_2() { freeze(); }
 void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB20_M20;
     release();
-    if (puzzles::jumpIfSet(c, 4, "a5")) return;
+    if (puzzles::steps::jumpIfSet(c, 4, "a5")) return;
     jump(c, "a3");
     arm(c, "ClickMc1", &LEVEL4_FRAMEMC5_SUB20_M20_ClickFun1);
 }
@@ -235,7 +235,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB22FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB22;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m22_2") : nullptr;
-    puzzles::showPicture(pic, 22, {"obj4_2"});
+    puzzles::steps::showPicture(pic, 22, {"obj4_2"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2() {
@@ -247,7 +247,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB22_M22;
-    if (puzzles::jumpIfSet(c, 22, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 22, "a3")) return;
     jump(c, "a1");
     dropTarget(10, c);
 }
@@ -279,7 +279,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB23_M23;
-    if (puzzles::jumpIfSet(c, 61, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 61, "a3")) return;
     jump(c, "a1");
     dropTarget(2, c);
 }
@@ -315,7 +315,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB24FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB24FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB24_M24;
-    if (puzzles::jumpIfSet(c, 62, "a3")) return;
+    if (puzzles::steps::jumpIfSet(c, 62, "a3")) return;
     jump(c, "a1");
     dropTarget(13, c);
 }
@@ -374,7 +374,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB25;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m25_2") : nullptr;
-    puzzles::showPicture(pic, 53, {"obj27_0"});
+    puzzles::steps::showPicture(pic, 53, {"obj27_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2() {
@@ -387,7 +387,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
-    if (puzzles::jumpIfSet(c, 53, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 53, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
@@ -409,26 +409,31 @@ namespace {
 
 // m25's keypad: a wrong key clears the entry at once and every key springs back.
 const puzzles::CodeEntry& codeM25() {
+    // The keys are armed only while flag 52 is set, which is then the code's clue too.
     static const puzzles::CodeEntry c{.closeup = &Level4::LEVEL4_FRAMEMC6_SUB25_M25,
-                                      .keys = 6,
+                                      .controls = 6,
                                       .entry = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str,
-                                      .code = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str1,
-                                      .lastKey = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Clip,
-                                      .handler = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun,
-                                      .wrong = puzzles::CodeEntry::Wrong::ClearAtOnce,
-                                      .feedback = puzzles::CodeEntry::Feedback::Press,
+                                      .answer = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str1,
+                                      .last = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Clip,
+                                      .flags = &Globe4::HitProcessArr,
+                                      .clueFlag = 52,
                                       .solvedFlag = 53,
-                                      .removeItem = 8};
+                                      .removeItem = 8,
+                                      .revealLabel = "a3",
+                                      .wrong = puzzles::CodeEntry::Wrong::ClearAtOnce,
+                                      .holdEachTap = false,
+                                      .onTap = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun,
+                                      .glow = nullptr};
     return c;
 }
 
 }  // namespace
 
 void Level4::LEVEL4_FRAMEMC6_SUB25_M25_startfun() {
-    if (flag(52) == 1) puzzles::armCode(codeM25());
+    if (flag(52) == 1) puzzles::arm(codeM25());
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) { puzzles::codeTap(codeM25(), e); }
+void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) { puzzles::tap(codeM25(), e); }
 
 // ---- m26: item 6 in its socket (flag 25), then two switches light two lamps (flag 26); item 14 ----
 
@@ -474,7 +479,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
-    if (puzzles::jumpIfSet(c, 25, "a2")) return;
+    if (puzzles::steps::jumpIfSet(c, 25, "a2")) return;
     jump(c, "a1");
     dropTarget(6, c);
 }
@@ -482,7 +487,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_1() {
 void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
     setFlag(25);
-    if (puzzles::jumpIfSet(c, 26, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 26, "a4")) return;
     jump(c, "a2");
     LEVEL4_FRAMEMC6_SUB26_M26_startfun();
     LEVEL4_FRAMEMC6_SUB26_M26_resetfun();
@@ -511,7 +516,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB27FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB27;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m27_2") : nullptr;
-    puzzles::showPicture(pic, 12, {"obj15_0"});
+    puzzles::steps::showPicture(pic, 12, {"obj15_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2() {
@@ -524,14 +529,14 @@ void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB27_M27;
-    if (puzzles::jumpIfSet(c, 12, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 12, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB27_M27;
-    if (puzzles::jumpIfSet(c, 12, "a4")) return;
+    if (puzzles::steps::jumpIfSet(c, 12, "a4")) return;
     jump(c, "a2");
     puzzles::armGrid(gridM27());
 }

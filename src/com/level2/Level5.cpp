@@ -147,6 +147,8 @@ void closedState(const Level5::Hotspot& h) {
         }
     }
     Level5::jump(pic, label);
+    // The copies are drawn on the picture's last state (the first row) only.
+    if (std::string(label) != h.picture.front().label) return;
     for (const char* copy : h.copies) {
         // A copy of the reward in the room: never pressable, gone once the reward is taken.
         display::ObjPtr obj = pic ? pic->child(copy) : nullptr;
@@ -291,6 +293,7 @@ LevelHooks Level5::hooks() {
     h.InitInWindCallFun = &LevelMC5InitInWindCallFun;
     h.ZoomScriptFun = &ZoomScriptFun;
     h.BtnVisibleFun = &BtnVisibleFun;
+    h.resetStatics = &resetStatics;
     return h;
 }
 

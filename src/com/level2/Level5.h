@@ -57,7 +57,7 @@ public:
         ClipPtr* closeup = nullptr;  // LEVEL5_FRAMEMC<v>_SUB<k>_M<k>
         std::vector<Step> steps = {};                // the close-up m<k>_1
         std::vector<PictureState> picture = {};  // the room picture m<k>_2 (none: the hotspot only stops)
-        std::vector<const char*> copies = {};    // reward copies in the picture, hidden once taken
+        std::vector<const char*> copies = {};    // reward copies on the picture's last state, hidden once taken
         int copiesAfter = 0;                // ... and until this flag is set (0: shown from the start)
         void (*closed)() = nullptr;  // a closed-state callback of its own (m2, m4)
     };

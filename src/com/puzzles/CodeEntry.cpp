@@ -1,80 +1,95 @@
-// Codes entered on keys: the entry, the two wrong-entry rules, the feedback and the success.
+// Code entry: tap dials and keypads (see CodeEntry.h).
 #include "com/puzzles/CodeEntry.h"
 
 #include <memory>
 
-#include "com/puzzles/HotspotSteps.h"
-#include "com/puzzles/SuccessStep.h"
-#include "display/Runtime.h"  // the feedback delay
+#include "com/room/MainClass.h"   // input freeze, the strip
+#include "display/Runtime.h" // the hold and the pause before the reveal
 
 namespace puzzles {
 
 namespace {
 
-std::string keyName(int k) { return "d" + std::to_string(k); }
-
-void forEachKey(const CodeEntry& c, void (*fn)(const CodeEntry&, display::DisplayObject&)) {
-    display::ClipPtr face = c.closeup ? *c.closeup : nullptr;
-    if (!face) return;
-    for (int k = 1; k <= c.keys; ++k)
-        if (display::ObjPtr key = face->child(keyName(k))) fn(c, *key);
+bool flagSet(const CodeEntry& c, int n) {
+    return c.flags && n > 0 && static_cast<size_t>(n) < c.flags->size() && (*c.flags)[n] == 1;
 }
 
-// Whether the entry is still the start of the code.
-bool onTheWay(const std::string& entry, const std::string& code) {
-    return entry.size() <= code.size() && code.compare(0, entry.size(), entry) == 0;
+std::string controlName(int i) { return "d" + std::to_string(i); }
+
+// A hold runs out: the level's callback, else endHold.
+void holdRunsOut(const CodeEntry& c) {
+    if (c.afterHold) c.afterHold();
+    else endHold(c);
 }
 
 }  // namespace
 
-void armCode(const CodeEntry& c) {
-    forEachKey(c, [](const CodeEntry& cfg, display::DisplayObject& key) {
-        key.buttonMode = true;
-        key.mouseEnabled = true;
-        key.addEventListener(display::EventType::Click, cfg.handler);
-    });
+void endHold(const CodeEntry& c) {
+    MainClass::EnabledFunc();
+    if (c.last && *c.last) (*c.last)->filters.clear();
 }
 
-bool codeTap(const CodeEntry& c, display::Event& e) {
-    display::Clip* raw = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-    display::ClipPtr face = c.closeup ? *c.closeup : nullptr;
-    if (!raw || !face || !c.entry || !c.code) return false;
-    display::ClipPtr key = std::static_pointer_cast<display::Clip>(raw->shared_from_this());
-    std::string& entry = *c.entry;
-    entry += key->name;
-    if (c.lastKey) *c.lastKey = key;
+void arm(const CodeEntry& c) {
+    display::ClipPtr box = c.closeup ? *c.closeup : nullptr;
+    if (!box) return;
+    for (int i = 1; i <= c.controls; ++i) {
+        display::ObjPtr ctl = box->child(controlName(i));
+        if (!ctl) continue;
+        ctl->buttonMode = true;
+        ctl->addEventListener(display::EventType::Click, c.onTap);
+    }
+}
 
-    if (c.feedback == CodeEntry::Feedback::Glow) {
+void tap(const CodeEntry& c, display::Event& e) {
+    display::ClipPtr box = c.closeup ? *c.closeup : nullptr;
+    display::DisplayObject* t = e.currentTarget;
+    display::Clip* key = t ? t->asClip() : nullptr;
+    if (!box || !key || !c.entry || !c.answer) return;
+    *c.entry += key->name;
+    const int next = key->currentFrame() + 1;
+    if (next <= key->totalFrames()) key->gotoAndStop(next);
+
+    const bool hold = c.holdEachTap;
+    if (hold) {
+        if (c.last) *c.last = std::static_pointer_cast<display::Clip>(key->shared_from_this());
         if (c.glow) key->filters = {*c.glow};
-        freeze();
-        const CodeEntry* cfg = &c;  // the levels' entries are static
-        display::Runtime::get().setTimeout(c.feedbackMs, [cfg] {
-            if (cfg->afterFeedback) cfg->afterFeedback();
-            else codeFeedbackDone(*cfg);
-        });
-    } else {
-        key->gotoAndStop(key->currentFrame() + 1);
+        MainClass::DisabledFunc();
     }
 
-    if (c.wrong == CodeEntry::Wrong::ClearAtOnce && !onTheWay(entry, *c.code)) {
-        entry.clear();
-        forEachKey(c, [](const CodeEntry&, display::DisplayObject& k) {
-            if (display::Clip* clip = k.asClip()) clip->gotoAndStop(1);
-        });
-        return false;
+    if (c.wrong == CodeEntry::Wrong::ClearAtOnce && c.answer->compare(0, c.entry->size(), *c.entry) != 0) {
+        c.entry->clear();
+        for (int i = 1; i <= c.controls; ++i)
+            if (display::ClipPtr k = box->clip(controlName(i))) k->gotoAndStop(1);
     }
-    if (entry != *c.code || (c.gateFlag && flag(c.gateFlag) != 1) || (c.solvedFlag && flag(c.solvedFlag) == 1))
-        return false;
 
-    setFlag(c.solvedFlag);
-    forEachKey(c, [](const CodeEntry& cfg, display::DisplayObject& k) { unhook(&k, cfg.handler); });
-    succeed({.closeup = face, .label = c.successLabel, .delayMs = c.successDelayMs, .removeItem = c.removeItem});
-    return true;
-}
-
-void codeFeedbackDone(const CodeEntry& c) {
-    release();
-    if (c.lastKey && *c.lastKey) (*c.lastKey)->filters.clear();
+    const bool solved = *c.entry == *c.answer && flagSet(c, c.clueFlag);
+    if (!solved || c.revealAtOnce) {
+        if (hold) {
+            const CodeEntry* cfg = &c;
+            display::Runtime::get().setTimeout(c.holdMs, [cfg] { holdRunsOut(*cfg); });
+        }
+        if (!solved) return;
+    }
+    MainClass::DisabledFunc();
+    if (c.flags && static_cast<size_t>(c.solvedFlag) < c.flags->size()) (*c.flags)[c.solvedFlag] = 1;
+    if (c.removeItem) MainClass::PannalSpliceFun(c.removeItem);
+    for (int i = 1; i <= c.controls; ++i) {
+        if (display::ObjPtr k = box->child(controlName(i))) {
+            k->buttonMode = false;
+            k->removeEventListener(display::EventType::Click, c.onTap);
+        }
+    }
+    if (c.revealAtOnce) {
+        box->gotoAndPlay(c.revealLabel);
+        return;
+    }
+    const CodeEntry* cfg = &c;
+    std::weak_ptr<display::Clip> held = box;
+    const std::string label = c.revealLabel;
+    display::Runtime::get().setTimeout(c.holdMs, [cfg, hold, held, label] {
+        if (hold) holdRunsOut(*cfg);
+        if (display::ClipPtr closeup = held.lock()) closeup->gotoAndPlay(label);
+    });
 }
 
 }  // namespace puzzles

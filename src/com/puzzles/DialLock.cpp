@@ -2,6 +2,7 @@
 
 #include "com/puzzles/FrameGrid.h"
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/MainClass.h"  // the nested close-up
 
 namespace puzzles {
 
@@ -16,8 +17,8 @@ FrameGrid asGrid(const DialLock& lock) {
                      .clueFlag = lock.gateFlag,
                      .successLabel = lock.openLabel,
                      .handler = lock.changefun,
-                     .tapped = "c",
-                     .stepped = "c",
+                     .tapped = lock.prefix,
+                     .stepped = lock.prefix,
                      .removeItem = lock.removeItem,
                      .startOnFirstFrame = true,
                      .switchInput = true,
@@ -33,6 +34,15 @@ bool dialTap(const DialLock& lock, display::Event& e) {
     return gridTap(asGrid(lock), e);
 }
 
-void openNested(display::Event& e, display::Handler self, const char* face) { openNestedFace(e, self, face); }
+void openNested(display::Event& e, display::Handler self, const char* face) {
+    display::DisplayObject* click = e.currentTarget;
+    display::Container* parent = click ? click->parent() : nullptr;
+    display::Clip* closeup = parent ? parent->asClip() : nullptr;
+    if (!closeup) return;
+    steps::unhook(click, self);
+    MainClass::DOWNPARENT_CLIP = std::static_pointer_cast<display::Clip>(closeup->shared_from_this());
+    MainClass::DOWNPARENT_PRESSED = true;
+    closeup->gotoAndStop(face);
+}
 
 }  // namespace puzzles

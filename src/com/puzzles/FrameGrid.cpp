@@ -8,6 +8,11 @@
 
 namespace puzzles {
 
+using steps::closeNested;
+using steps::flag;
+using steps::setFlag;
+using steps::unhook;
+
 namespace {
 
 std::string named(const char* prefix, int i) { return prefix + std::to_string(i); }

@@ -1,37 +1,37 @@
-// The hotspot steps over the active level's record and the engine's drop target and freeze.
+// Hotspot and close-up steps on the active level's record (see HotspotSteps.h).
 #include "com/puzzles/HotspotSteps.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "Globe/GlobeRef.h"
-#include "com/room/LevelScript.h"  // the active level's pieced items (piece marks)
-#include "com/room/MainClass.h"    // the record in play, the drop target, the freeze, the pick-up
+#include "Globe/GlobeRef.h"        // the active level's record
+#include "com/puzzles/DialLock.h"  // openNested
+#include "com/room/LevelScript.h"  // the active level's pieced items
+#include "com/room/MainClass.h"  // drop target, pick-up, nested zoom, input freeze
 
-namespace puzzles {
+namespace puzzles::steps {
+
+using display::EventType;
 
 namespace {
 
-const GlobeRef* record() { return MainClass::ClassRef ? MainClass::ClassRef : globeRef(MainClass::levelNum()); }
+int entry(const std::vector<int>& v, int n) { return n > 0 && static_cast<size_t>(n) < v.size() ? v[n] : 0; }
 
 }  // namespace
 
-// ---------------------------------------------------------------- the record
+// The record in play: the chosen level's (ClassRef), else the record of the level number.
+const GlobeRef* record() { return MainClass::ClassRef ? MainClass::ClassRef : globeRef(MainClass::levelNum()); }
 
-int flag(int n) {
-    const GlobeRef* r = record();
-    return r && n > 0 && static_cast<size_t>(n) < r->HitProcessArr.size() ? r->HitProcessArr[n] : 0;
-}
+int flag(int n) { return record() ? entry(record()->HitProcessArr, n) : 0; }
 
 void setFlag(int n) {
     const GlobeRef* r = record();
-    if (r && n > 0 && static_cast<size_t>(n) < r->HitProcessArr.size()) r->HitProcessArr[n] = 1;
+    if (!r) return;
+    auto& f = r->HitProcessArr;
+    if (n > 0 && static_cast<size_t>(n) < f.size()) f[n] = 1;
 }
 
-bool taken(int item) {
-    const GlobeRef* r = record();
-    return r && item > 0 && static_cast<size_t>(item) < r->ObjectTakeArr.size() && r->ObjectTakeArr[item] == 1;
-}
+bool taken(int item) { return record() && entry(record()->ObjectTakeArr, item) == 1; }
 
 bool pieceTaken(int item, int piece) {
     const PiecedItems& pieces = LevelScript::tables(MainClass::levelNum()).pieces;
@@ -50,13 +50,11 @@ bool rewardTaken(const std::string& name) {
     return piece == 0 ? taken(item) : pieceTaken(item, piece);
 }
 
-// ---------------------------------------------------------------- clips and input
-
-void jump(const display::ClipPtr& clip, const std::string& label) {
+void jump(const ClipPtr& clip, const std::string& label) {
     if (clip) clip->gotoAndStop(label);
 }
 
-bool jumpIfSet(const display::ClipPtr& clip, int n, const std::string& label) {
+bool jumpIfSet(const ClipPtr& clip, int n, const std::string& label) {
     if (flag(n) != 1) return false;
     jump(clip, label);
     return true;
@@ -65,9 +63,85 @@ bool jumpIfSet(const display::ClipPtr& clip, int n, const std::string& label) {
 void freeze() { MainClass::DisabledFunc(); }
 void release() { MainClass::EnabledFunc(); }
 
-// ---------------------------------------------------------------- the steps
+// ---------------------------------------------------------------- views and hotspots
 
-void waitForItem(const display::ClipPtr& closeup, int item, const std::string& hitName) {
+ClipPtr viewClip(const ClipPtr& scene, int v) {
+    if (!scene || scene->currentLabel() != "a" + std::to_string(v)) return nullptr;
+    return scene->clip("Clip" + std::to_string(v));
+}
+
+namespace {
+
+// "obj<item>_0": the item's number.
+int itemOf(const std::string& name) {
+    return name.rfind("obj", 0) == 0 ? std::atoi(name.c_str() + 3) : 0;
+}
+
+}  // namespace
+
+void armLoose(const ClipPtr& view, const std::string& name) {
+    display::ObjPtr obj = view ? view->child(name) : nullptr;
+    if (!obj) return;
+    if (taken(itemOf(name))) {
+        obj->visible = false;
+        return;
+    }
+    obj->visible = true;
+    obj->buttonMode = true;
+    obj->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
+}
+
+void hookHotspot(const ClipPtr& scene, int v, int k, ClipPtr& handle, void (*closed)(), void (*zoomed)()) {
+    ClipPtr view = viewClip(scene, v);
+    // The handle first: wiring runs the callback of the frame the hotspot shows.
+    handle = view ? view->clip("m" + std::to_string(k)) : nullptr;
+    display::wire(handle, {{"a1", closed}, {"a2", zoomed}});
+}
+
+ClipPtr zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle, const Labels& labels) {
+    if (!hotspot) return nullptr;
+    hotspot->gotoAndStop("a2");
+    handle = hotspot->clip("m" + std::to_string(k) + "_1");
+    display::wire(handle, labels);
+    return handle;
+}
+
+ClipPtr picture(const ClipPtr& hotspot, int k, const std::string& label) {
+    ClipPtr pic = hotspot ? hotspot->clip("m" + std::to_string(k) + "_2") : nullptr;
+    jump(pic, label);
+    return pic;
+}
+
+void showPicture(const ClipPtr& pic, int n, const std::vector<std::string>& rewards, const std::string& setLabel) {
+    if (flag(n) != 1) {
+        jump(pic, "a1");
+        return;
+    }
+    jump(pic, setLabel);
+    for (const std::string& name : rewards) hideTaken(pic, name);
+}
+
+// ---------------------------------------------------------------- close-up steps
+
+void offer(const ClipPtr& closeup, const std::string& name) {
+    display::ObjPtr reward = closeup ? closeup->child(name) : nullptr;
+    if (!reward) return;
+    if (rewardTaken(name)) {
+        reward->visible = false;
+        return;
+    }
+    closeup->stop();
+    reward->visible = true;
+    reward->buttonMode = true;
+    reward->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
+}
+
+void hideTaken(const ClipPtr& picture, const std::string& name) {
+    if (!picture || !rewardTaken(name)) return;
+    if (display::ObjPtr reward = picture->child(name)) reward->visible = false;
+}
+
+void dropTarget(int item, const ClipPtr& closeup, const std::string& hitName) {
     if (!closeup) return;
     MainClass::HIT_ID = item;
     MainClass::HIT_MOVE_CLIP = closeup->child(hitName);
@@ -79,73 +153,45 @@ void playThenSet(int n) {
     freeze();
 }
 
-void tapToOpen(const display::ClipPtr& closeup, const std::string& child, display::Handler h) {
+void armTap(const ClipPtr& closeup, const std::string& child, display::Handler h) {
     display::ObjPtr c = closeup ? closeup->child(child) : nullptr;
     if (!c) return;
     c->buttonMode = true;
     c->mouseEnabled = true;
-    c->addEventListener(display::EventType::Click, h);
+    c->addEventListener(EventType::Click, h);
 }
 
 void unhook(display::DisplayObject* obj, display::Handler h) {
     if (!obj) return;
     obj->buttonMode = false;
-    obj->removeEventListener(display::EventType::Click, h);
+    obj->removeEventListener(EventType::Click, h);
 }
 
 void tapped(display::Event& e, display::Handler h) { unhook(e.currentTarget, h); }
 
-void offer(const display::ClipPtr& closeup, const std::string& name) {
-    if (!closeup) return;
-    display::ObjPtr reward = closeup->child(name);
-    if (!reward) return;
-    if (rewardTaken(name)) {
-        reward->visible = false;
-        return;
-    }
-    closeup->stop();
-    reward->visible = true;
-    reward->buttonMode = true;
-    reward->addEventListener(display::EventType::Click, &MainClass::ObjectTakeClipFun);
-}
-
-void hideTaken(const display::ClipPtr& picture, const std::string& name) {
-    if (!picture || !rewardTaken(name)) return;
-    if (display::ObjPtr reward = picture->child(name)) reward->visible = false;
-}
-
-void showPicture(const display::ClipPtr& picture, int n, const std::vector<std::string>& rewards,
-                 const std::string& setLabel) {
-    if (flag(n) != 1) {
-        jump(picture, "a1");
-        return;
-    }
-    jump(picture, setLabel);
-    for (const std::string& name : rewards) hideTaken(picture, name);
-}
-
-void marks(const display::ClipPtr& clip, const std::vector<int>& flags, const std::string& setLabel) {
+void marks(const ClipPtr& clip, const std::vector<int>& flags, const std::string& setLabel) {
     if (!clip) return;
     for (size_t k = 1; k < flags.size(); ++k)
         jump(clip->clip("same" + std::to_string(k)), flag(flags[k]) == 1 ? setLabel : "a1");
 }
 
-// ---------------------------------------------------------------- nested faces
-
-void openNestedFace(display::Event& e, display::Handler h, const std::string& face) {
-    display::DisplayObject* click = e.currentTarget;
-    display::Container* parent = click ? click->parent() : nullptr;
-    display::Clip* closeup = parent ? parent->asClip() : nullptr;
-    if (!closeup) return;
-    unhook(click, h);
-    MainClass::DOWNPARENT_CLIP = std::static_pointer_cast<display::Clip>(closeup->shared_from_this());
-    MainClass::DOWNPARENT_PRESSED = true;
-    closeup->gotoAndStop(face);
-}
+void openNested(display::Event& e) { puzzles::openNested(e, &openNested); }
 
 void closeNested() {
-    MainClass::DOWNPARENT_PRESSED = false;
     MainClass::DOWNPARENT_CLIP = nullptr;
+    MainClass::DOWNPARENT_PRESSED = false;
 }
 
-}  // namespace puzzles
+void giveBack(int item, int dropFlagA, int dropFlagB, int guard) {
+    if (!MainClass::ClassRef || (flag(dropFlagA) == 1 && flag(dropFlagB) == 1) || flag(guard) == 1) return;
+    setFlag(guard);
+    auto& order = MainClass::ClassRef->array;
+    order.insert(order.begin(), item);
+    MainClass::funloop();
+}
+
+void zoomOutUnless(int f) {
+    if (flag(f) == 0) MainClass::ZoomResetFun();
+}
+
+}  // namespace puzzles::steps

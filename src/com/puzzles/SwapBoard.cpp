@@ -12,6 +12,12 @@
 
 namespace puzzles {
 
+using steps::flag;
+using steps::freeze;
+using steps::release;
+using steps::setFlag;
+using steps::unhook;
+
 namespace {
 
 display::ClipPtr piece(const SwapBoard& b, int i) {

@@ -8,6 +8,10 @@
 
 namespace puzzles {
 
+using steps::jump;
+using steps::setFlag;
+using steps::unhook;
+
 namespace {
 
 std::string switchName(int i) { return "d" + std::to_string(i); }
@@ -26,7 +30,7 @@ display::Handler handlerOf(const Switches& s, int i) {
 void armSwitches(const Switches& s) {
     display::ClipPtr c = s.closeup ? *s.closeup : nullptr;
     for (int i = 1; i <= s.count; ++i)
-        if (display::Handler h = handlerOf(s, i)) tapToOpen(c, switchName(i), h);
+        if (display::Handler h = handlerOf(s, i)) steps::armTap(c, switchName(i), h);
 }
 
 bool switchOn(const Switches& s, int i) {

@@ -145,8 +145,12 @@ platform::Store* LevelScript::loadTimerStore(int level, const LevelTimerFields& 
     // The countdown runs from 480 down to 0 and is shown as a whole number; the score only grows,
     // 7 a second, and a stored one near the top of the range would overflow on the next tick.
     double time = *f.timeCnt;
-    if (storevalues::readFiniteReal(*s, "timeCnt", time) && time >= 0 && time <= TimerClass::kCountdownStart)
-        *f.timeCnt = time;
+    if (storevalues::readFiniteReal(*s, "timeCnt", time)) {
+        if (time >= 0 && time <= TimerClass::kCountdownStart)
+            *f.timeCnt = time;
+        else
+            s->noteUnusable("timeCnt");
+    }
     storevalues::readWhole(*s, "score", 0, kMaxStoredScore, *f.score);
     storevalues::readFlag(*s, "gametimeStart", *f.gametimeStart);
     storevalues::readFlag(*s, "gameStatus", *f.gameStatus);

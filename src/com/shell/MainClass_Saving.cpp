@@ -77,11 +77,16 @@ void MainClass::MainLoadFun() {
     platform::Store* s = openMainStore();
     if (!s) return;
     const nlohmann::json* j = s->get(kFrameArrKey);
-    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed.
-    if (!j || !j->is_array() || j->size() != 5) return;
+    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed. A table
+    // that is there but not taken is noted, so the store keeps the file before writing over it.
+    if (!j) return;
     std::vector<ResumeRow> rows(5);
-    for (size_t n = 1; n <= 4; ++n)
-        if (!readRow((*j)[n], &rows[n])) return;
+    bool whole = j->is_array() && j->size() == 5;
+    for (size_t n = 1; whole && n <= 4; ++n) whole = readRow((*j)[n], &rows[n]);
+    if (!whole) {
+        s->noteUnusable(kFrameArrKey);
+        return;
+    }
     FrameArr = std::move(rows);
 }
 
