@@ -394,15 +394,32 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_1() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_2() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a2");
+    showKeypadEntry();
     LEVEL4_FRAMEMC6_SUB25_M25_startfun();
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() { freeze(); }
+// Solved, the keypad is no longer a nested close-up (as after m19's and m27's grids), so that the
+// next Down leaves the zoom instead of sending the close-up to where it already is.
+void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() {
+    freeze();
+    closeNested();
+}
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_4() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a4");
     release();
     offer(LEVEL4_FRAMEMC6_SUB25_M25, "obj27_0");
+}
+
+// The keypad's display shows the keys entered so far ("d2d4" shows "2 4").
+void Level4::showKeypadEntry() {
+    ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
+    display::TextPtr screen = c ? c->text("codeTxt") : nullptr;
+    if (!screen) return;
+    std::string shown;
+    for (char ch : LEVEL4_FRAMEMC6_SUB25_M25_str)
+        if (ch != 'd') shown += shown.empty() ? std::string(1, ch) : std::string(" ") + ch;
+    screen->setText(shown);
 }
 
 namespace {
@@ -433,7 +450,10 @@ void Level4::LEVEL4_FRAMEMC6_SUB25_M25_startfun() {
     if (flag(52) == 1) puzzles::arm(codeM25());
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) { puzzles::tap(codeM25(), e); }
+void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) {
+    puzzles::tap(codeM25(), e);
+    showKeypadEntry();
+}
 
 // ---- m26: item 6 in its socket (flag 25), then two switches light two lamps (flag 26); item 14 ----
 
