@@ -424,7 +424,7 @@ def icon_symbol(level, n):
 
 
 # Kinds of item drawing that are open in the middle get a clear backing (the crank's L).
-HOLLOW = {"crank"}
+HOLLOW = {"crank", "rope", "ring"}
 
 
 def _drawing(level, n):

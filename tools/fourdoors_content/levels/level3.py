@@ -111,6 +111,13 @@ def digit_windows(x, y, digits, s=1.0):
     return out
 
 
+def solved_strip(digits, y=22):
+    """The code a box was opened with, left showing on its display above it."""
+    w = len(digits) * 40 + 12
+    x = 350 - w / 2
+    return [R(x, y, w, 56, grad("#3a414c", "#1f242b"), INK, 2, 8)] + digit_windows(x + 6, y + 5, digits, 0.5)
+
+
 def shape_face(k):
     return [E(40, 40, 40, 40, grad(METAL_L, METAL_D), INK, 3), E(40, 40, 31, 31, "#f6f1e2", METAL_D, 2)] + \
         shape_glyph(k, 40, 42, 19) + [P([34, 2, 46, 2, 40, 10], RED, INK, 1)]
@@ -195,7 +202,7 @@ def m1_art(t):
     if t == 0:
         out += label_plate("TAP THE DIALS", 350, 300, 190)
     else:
-        out += digit_windows(x + 12 - 40 * t, y + 70, [7, 3, 5, 3], 0.7 * (1 - 0.6 * t))
+        out += solved_strip([7, 3, 5, 3], 26)
     return out
 
 
@@ -209,27 +216,34 @@ S.hotspot(1, 1, "L3_m1_1", room_sym="L3_m1_2")
 
 # m2: the bell cabinet: the bell (item 15) rung at its hook opens it on the red book (item 2).
 def cabinet2(x, y, w, h, t):
-    return box(x, y, w, h, "#7f8fa6", t) + [L([x + w / 2, y - 40, x + w / 2, y - 5], INK, 4),
-                                            P([x + w / 2 - 14, y - 40, x + w / 2 + 14, y - 40, x + w / 2, y - 52],
-                                              BRASS, INK, 2)]
+    """The cabinet, and left of it a hook on a wall bracket where a bell hangs."""
+    s = h / 200
+    hx, hy = x - 10 * s, y + 10 * s
+    return box(x, y, w, h, "#7f8fa6", t) + [R(hx - 70 * s, hy - 6 * s, 12 * s, 40 * s, METAL_D, INK, 2, 3),
+                                            L([hx - 64 * s, hy, hx - 14 * s, hy, hx - 14 * s, hy + 16 * s], INK, max(2, 6 * s))]
 
 
 symbol("L3_m2_2", [art(cabinet2(240, 110, 100, 110, 0), 1), art(cabinet2(240, 110, 100, 110, 1), 2),
                    item("obj2_0", 2, 290, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
-def m2_art(t, bell=False):
-    out = cabinet2(190, 150, 320, 200, t) + label_plate("HANG THE BELL", 350, 380 - 20, 200)[0:0]
-    if bell:
-        out += Map(350, 70, 1.2).prims([P([-20, 20, 20, 20, 12, -4, -12, -4], BRASS, INK, 2), E(0, 24, 6, 6, BRASS_D, INK, 1.5)])
-    return out
+def m2_art(t):
+    return cabinet2(250, 110, 320, 200, t)
 
 
-symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL", 350, 118, 190), 1),
-                   hit("hitMc", 300, 40, 100, 100, 1),
-                   *[art(m2_art(0, True) + sparkle(400, 70, 14 + 4 * (f % 2)), f) for f in (2, 3)],
-                   *[art(m2_art(t / 4, True), f) for f, t in zip(range(4, 8), range(1, 5))],
-                   art(m2_art(1), 8), item("obj2_0", 2, 365, 250, 120, 8)],
+def bell_on_hook(frames, alpha=None):
+    """The bell hanging from the cabinet's hook; faint where it is still to be hung."""
+    c = item(None, 15, 226, 170, 80, frames)
+    if alpha is not None:
+        c["alpha"] = alpha
+    return c
+
+
+symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL", 226, 260, 170), 1),
+                   bell_on_hook(1, 0.3), hit("hitMc", 170, 120, 110, 110, 1),
+                   *[art(m2_art(0) + sparkle(280, 140, 14 + 4 * (f % 2)), f) for f in (2, 3)], bell_on_hook((2, 7)),
+                   *[art(m2_art(t / 4), f) for f, t in zip(range(4, 8), range(1, 5))],
+                   art(m2_art(1), 8), item("obj2_0", 2, 430, 210, 120, 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(2, 1, "L3_m2_1", room_sym="L3_m2_2")
 
@@ -241,7 +255,7 @@ symbol("L3_m3_2", [art(box(390, 96, 96, 74, "#6f8a7c"), (1, 2)), art(box(390, 96
 def m3_art(t):
     out = box(170, 80, 360, 250, "#6f8a7c", t)
     if t > 0:
-        out += digit_windows(182 - 30 * t, 150, [4, 5, 8], 0.7 * (1 - 0.6 * t))
+        out += solved_strip([4, 5, 8], 14)
     return out
 
 
@@ -299,7 +313,7 @@ S.hotspot(5, 1, "L3_m5_1", room_sym="L3_m5_2")
 
 
 # m6: the card console: the green card (item 3) in its slot, then the lever, opens the tray on the chest (item 5).
-def console(x, y, s, card, lever_t, tray_t):
+def console(x, y, s, card, lever_t, tray_t, lever=True):
     m = Map(x, y, s)
     out = m.prims([R(0, 0, 120, 120, grad("#8d99a6", "#55606c"), INK, 3, 8), R(20, 18, 80, 12, DARK, INK, 2, 3),
                    R(10, 84 + 20 * tray_t, 100, 26, grad("#b8c0c8", "#7a838c"), INK, 2, 4)])
@@ -307,23 +321,24 @@ def console(x, y, s, card, lever_t, tray_t):
     if card:
         out += m.prims([R(36, 4, 48, 20, GREEN, INK, 2, 3)])
     a = math.radians(-50 + 100 * lever_t)
-    out += m.prims([L([60, 60, 60 + 34 * math.sin(a), 60 - 34 * math.cos(a)], INK, 7),
-                    E(60 + 34 * math.sin(a), 60 - 34 * math.cos(a), 9, 9, RED, INK, 2), E(60, 60, 8, 8, METAL_D, INK, 2)])
-    return out
+    if lever:
+        out += m.prims([L([60, 60, 60 + 34 * math.sin(a), 60 - 34 * math.cos(a)], INK, 7),
+                        E(60 + 34 * math.sin(a), 60 - 34 * math.cos(a), 9, 9, RED, INK, 2)])
+    return out + m.prims([E(60, 60, 8, 8, METAL_D, INK, 2)])
 
 
 symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, True, 0, 0), 2),
                    art(console(230, 248, 0.95, True, 1, 1), 3), item("obj5_0", 5, 287, 355, 26, 3)],
        frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
-click("L3_m6_Lever", clear_backing([L([350, 180, 316, 140], INK, 14), E(316, 140, 24, 24, RED, INK, 3)]))
+click("L3_m6_Lever", clear_backing([L([350, 210, 285, 155], INK, 16), E(285, 155, 24, 24, RED, INK, 3)]))
 NEAR6 = (200, 60, 2.5)
 symbol("L3_m6_1", [S.backdrop(1, 12),
                    art(console(*NEAR6, False, 0, 0) + label_plate("INSERT A CARD", 350, 36, 200), 1), hit("hitMc", 290, 55, 120, 70, 1),
                    *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 170, 8 + 4 * f), f) for f in (2, 3, 4)],
-                   art(console(*NEAR6, True, 0, 0) + label_plate("PULL THE LEVER", 350, 36, 200), 5),
+                   art(console(*NEAR6, True, 0, 0, lever=False) + label_plate("PULL THE LEVER", 350, 36, 200), 5),
                    inst("ClickMc", "L3_m6_Lever", frames=5),
                    *[art(console(*NEAR6, True, t / 5, t / 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 330, 70, 12)],
+                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 318, 64, 12)],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 
@@ -339,7 +354,7 @@ def poster(x, y, s):
     return out
 
 
-symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(190, 40, 2.7))], labels=labels_of(("a1", 1)))
+symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(212, 36, 2.3))], labels=labels_of(("a1", 1)))
 S.hotspot(7, 1, "L3_m7_1", room_art=poster(510, 66, 0.8))
 
 VIEW1_DECOR = [R(300, 40, 80, 14, "#fff8d0", INK, 2, 7), L([340, 14, 340, 40], INK, 2)] + \
@@ -364,8 +379,19 @@ def gate_art(t):
     return out
 
 
-symbol("L3_gateMc", [art(gate_art(0), (1, 2)), *[art(gate_art(t / 10), f) for f, t in zip(range(3, 12), range(1, 10))],
-                     art(gate_art(1), 12)], frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 12)))
+def moving(name, draw, steps, extra=(), last=None):
+    """A moving clip of a view: "a1" still (frame 1), "a2" the start, `steps` frames of the move
+    (draw(t) for t in 0..1), "a3" the end state; extra frames (label, children) after it."""
+    end = steps + 3
+    ch = [art(draw(0), (1, 2))] + [art(draw(i / (steps + 1)), 2 + i) for i in range(1, steps + 1)] + [art(draw(1), end)]
+    labels = [("a1", 1), ("a2", 2), ("a3", end)]
+    for i, (label, kids) in enumerate(extra):
+        labels.append((label, end + 1 + i))
+        ch += on(end + 1 + i, kids)
+    return symbol(name, ch, frames=end + len(extra), labels=labels_of(*labels))
+
+
+moving("L3_gateMc", gate_art, 22)
 
 
 def laser_art(on_, flicker=1.0):
@@ -378,9 +404,7 @@ def laser_art(on_, flicker=1.0):
     return out
 
 
-symbol("L3_laserline", [art(laser_art(True), (1, 2)),
-                        *[art(laser_art(f % 2 == 1, 0.5), f) for f in range(3, 9)], art(laser_art(False), 9)],
-       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 9)))
+moving("L3_laserline", lambda t: laser_art(t == 0 or (t < 0.7 and int(t * 12) % 2 == 1), 1 - t), 16)
 
 
 # m8: the gate's keypad, twelve keys; m5's cupboard says 2 3 6 5. A wrong key clears it.
@@ -389,10 +413,10 @@ def keypad_body(x, y, w, h, shown, colour):
             TC(shown, x + w / 2, y + 18, w - 40, 28, colour, True)]
 
 
-symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(210, 24, 280, 380, "- - - -", "#7cf07a"), 1),
-                   *[inst("d%d" % k, "L3_Key%d" % k, 232 + ((k - 1) % 3) * 82, 92 + ((k - 1) // 3) * 76, 1) for k in range(1, 13)],
-                   *[art(keypad_body(210, 24, 280, 380, "2 3 6 5", GLOW_GREEN if f % 2 else "#ffffff"), f) for f in range(2, 8)],
-                   art(keypad_body(210, 24, 280, 380, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 280, 40, WHITE, True)], 8)],
+symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(210, 14, 280, 350, "- - - -", "#7cf07a"), 1),
+                   *[inst("d%d" % k, "L3_Key%d" % k, 232 + ((k - 1) % 3) * 82, 78 + ((k - 1) // 3) * 70, 1) for k in range(1, 13)],
+                   *[art(keypad_body(210, 14, 280, 350, "2 3 6 5", GLOW_GREEN if f % 2 else "#ffffff"), f) for f in range(2, 8)],
+                   art(keypad_body(210, 14, 280, 350, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 280, 40, WHITE, True)], 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(8, 2, "L3_m8_1", room_art=keypad_body(300, 170, 64, 84, "", GLOW_GREEN) +
           [R(310 + (i % 3) * 16, 200 + (i // 3) * 14, 12, 10, "#e8e0cc", INK, 1) for i in range(12)])
@@ -452,10 +476,8 @@ def shutter(t):
     return out
 
 
-symbol("L3_slider", [art(shutter(0), (1, 2)), *[art(shutter(t / 8) + compartment(False), f) for f, t in zip(range(3, 10), range(1, 8))],
-                     art(shutter(1) + compartment(False), 10), art(shutter(1) + compartment(True), 11),
-                     item("obj8_0", 8, 366, 140, 40, 11)],
-       frames=11, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 10), ("a4", 11)))
+moving("L3_slider", lambda t: shutter(t) + (compartment(False) if t > 0 else []), 20,
+       extra=[("a4", [art(shutter(1) + compartment(True)), item("obj8_0", 8, 366, 140, 40)])])
 
 DOOR3 = (470, 62, 130, 310)
 
@@ -471,10 +493,7 @@ def lab_door(x, y, w, h, colour, t, sign):
     return out
 
 
-symbol("L3_doorMc", [art(lab_door(*DOOR3, "#4f77a8", 0, "LAB 4"), (1, 2)),
-                     *[art(lab_door(*DOOR3, "#4f77a8", t / 8, "LAB 4"), f) for f, t in zip(range(3, 10), range(1, 8))],
-                     art(lab_door(*DOOR3, "#4f77a8", 1, "LAB 4"), 10)],
-       frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 10)))
+moving("L3_doorMc", lambda t: lab_door(*DOOR3, "#4f77a8", t, "LAB 4"), 20)
 
 
 # m10: the floor safe: its keypad cover, then ten keys; the envelope's letter says 5 3 7 5.
@@ -539,7 +558,7 @@ def lock_plate(x, y, s, placed, turned):
     return out + lamp_dot(m.x(27), m.y(60), 4 * s, turned)
 
 
-symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(230, 40, 4.5, False, False) + label_plate("A PIECE FITS HERE", 350, 370 - 12, 220)[0:0], 1),
+symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(230, 40, 4.5, False, False), 1),
                     hit("hitMc", 290, 100, 120, 140, 1),
                     *[art(lock_plate(230, 40, 4.5, True, f == 6) + sparkle(350, 170, 8 + 3 * f), f) for f in range(2, 7)],
                     art(lock_plate(230, 40, 4.5, True, True), 7)],
@@ -554,7 +573,6 @@ def candle_stand(x, y, s, candle, flame, sensor):
                    P([12, 40, 58, 40, 50, 28, 20, 28], BRASS, INK, 2), R(8, 0, 54, 14, grad("#6a7488", "#2f3644"), INK, 2, 3)])
     out += lamp_dot(m.x(35), m.y(7), 3 * s, sensor)
     if candle:
-        out += m.prims([R(27, 6 + 6, 16, 22, "#f4ecd8", INK, 1.5, 3)])[0:0]
         out += m.prims([R(28, 10, 14, 20, "#f4ecd8", INK, 1.5, 3), L([35, 10, 35, 5], INK, 1.5)])
     if flame > 0:
         out += m.prims([E(35, 2 - 2 * flame, 4 * flame + 1, 7 * flame + 1, "#ffb030", "#e06010", 1)])
@@ -565,12 +583,12 @@ symbol("L3_m13_2", [art(candle_stand(214, 230, 1.0, False, 0, False), 1), art(ca
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m13_Spark", [E(520, 300, 40, 40, grad("#ffe07a", "#e08a2e"), INK, 3), P([512, 280, 530, 296, 518, 300, 532, 322, 506, 302, 518, 298], RED, INK, 1.5),
                        *label_plate("SPARK", 520, 360, 90)])
-symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(230, 20, 2.8, False, 0, False) + label_plate("A CANDLE GOES HERE", 350, 390, 230)[0:0], 1),
-                    hit("hitMc", 290, 50, 120, 100, 1),
-                    *[art(candle_stand(230, 20, 2.8, True, 0, False), f) for f in (2, 3, 4)],
-                    art(candle_stand(230, 20, 2.8, True, 0, False), 5), inst("ClickMc", "L3_m13_Spark", frames=5),
-                    *[art(candle_stand(230, 20, 2.8, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                    art(candle_stand(230, 20, 2.8, True, 1, True), (11, 12))],
+symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(262, 40, 2.2, False, 0, False), 1),
+                    hit("hitMc", 290, 50, 120, 90, 1),
+                    *[art(candle_stand(262, 40, 2.2, True, 0, False), f) for f in (2, 3, 4)],
+                    art(candle_stand(262, 40, 2.2, True, 0, False), 5), inst("ClickMc", "L3_m13_Spark", frames=5),
+                    *[art(candle_stand(262, 40, 2.2, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
+                    art(candle_stand(262, 40, 2.2, True, 1, True), (11, 12))],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(13, 3, "L3_m13_1", room_sym="L3_m13_2")
 
@@ -612,7 +630,7 @@ def bell_stand(x, y, s, bell, drawer):
 
 symbol("L3_m15_2", [art(bell_stand(320, 262, 1.0, False, 0), 1), art(bell_stand(320, 262, 1.0, False, 1), 2),
                     item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(210, 30, 3.0, False, 0) + label_plate("A BELL HANGS HERE", 350, 14, 220)[0:0], 1),
+symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(210, 30, 3.0, False, 0), 1),
                     hit("hitMc", 380, 30, 100, 110, 1),
                     *[art(bell_stand(210, 30, 3.0, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
                     *[art(bell_stand(210, 30, 3.0, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
@@ -624,10 +642,7 @@ S.hotspot(15, 3, "L3_m15_1", room_sym="L3_m15_2")
 # View 4, the engine room: the second door (door2Mc), m16 .. m20 and the screwdriver (item 11)
 # =============================================================================================
 DOOR4 = (480, 62, 130, 310)
-symbol("L3_door2Mc", [art(lab_door(*DOOR4, "#a85a4f", 0, "VAULT"), (1, 2)),
-                      *[art(lab_door(*DOOR4, "#a85a4f", t / 8, "VAULT"), f) for f, t in zip(range(3, 10), range(1, 8))],
-                      art(lab_door(*DOOR4, "#a85a4f", 1, "VAULT"), 10)],
-       frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 10)))
+moving("L3_door2Mc", lambda t: lab_door(*DOOR4, "#a85a4f", t, "VAULT"), 20)
 
 
 # m16: the coin machine: the silver coin (item 9) drops the golden key (item 18) into its tray.
@@ -643,9 +658,9 @@ def coin_machine(x, y, s, t, lit):
 
 symbol("L3_m16_2", [art(coin_machine(64, 186, 1.0, 0, False), 1), art(coin_machine(64, 186, 1.0, 0, True), 2),
                     item("obj18_0", 18, 114, 341, 36, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(250, 10, 2.2, 0, False), 1), hit("hitMc", 370, 190, 80, 80, 1),
-                    *[art(coin_machine(250, 10, 2.2, t / 4, t == 4), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(coin_machine(250, 10, 2.2, 0, True), 7), item("obj18_0", 18, 360, 350, 60, 7)],
+symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(270, 20, 1.6, 0, False), 1), hit("hitMc", 355, 140, 80, 80, 1),
+                    *[art(coin_machine(270, 20, 1.6, t / 4, t == 4), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(coin_machine(270, 20, 1.6, 0, True), 7), item("obj18_0", 18, 350, 268, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(16, 4, "L3_m16_1", room_sym="L3_m16_2")
 
@@ -686,7 +701,7 @@ symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 8
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(170, 60, 3.3, 0), 1), hit("hitMc", 160, 40, 100, 100, 1),
                     *[art(screw_panel(170, 60, 3.3, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(screw_panel(170, 60, 3.3, 1) + label_plate("1   2   3   4", 350, 44, 260), 7)],
+                    art(screw_panel(170, 60, 3.3, 1) + label_plate("1st   2nd   3rd   4th", 350, 330, 300), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(18, 4, "L3_m18_1", room_sym="L3_m18_2")
 
@@ -746,7 +761,7 @@ symbol("L3_m20_2", [art(gears(330, 280, 0.9, False, 0), 1), art(gears(330, 280, 
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m20_1", [S.backdrop(4, 8), art(gears(170, 30, 2.8, False, 0), 1), hit("hitMc", 310, 110, 100, 100, 1),
                     *[art(gears(170, 30, 2.8, True, f * 0.7), f) for f in range(2, 8)],
-                    art(gears(170, 30, 2.8, True, 0) + knob_plate(140, 270)[0:0], 8),
+                    art(gears(170, 30, 2.8, True, 0), 8),
                     art(knob_plate(140, 240), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(20, 4, "L3_m20_1", room_sym="L3_m20_2")
@@ -787,12 +802,15 @@ def escaped(k):
     return out
 
 
-EXIT_END = 73
-symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 9), f) for f, t in zip(range(3, 11), range(1, 9))],
-                     art(vault_door(1), (11, EXIT_END + 1)), inst("ClickMc", "L3_Exit_Click", frames=11),
-                     *[art(vault_door(1, k / 10) + escaped(k), f) for k, f in enumerate(range(12, 22))],
-                     art(vault_door(1, 1) + escaped(12), (22, EXIT_END + 1))],
-       frames=EXIT_END + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 11), ("a4", 12), ("a5", EXIT_END),
+# "a1" shut, "a2" and 20 frames opening, "a3" open (its doorway taps), "a4" the light floods out and
+# the message stays two seconds, "a5" the end, "a6" the same picture (a resumed end).
+EXIT_OPEN, EXIT_A4 = 23, 24
+EXIT_END = EXIT_A4 + 60
+symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t) for t in range(1, 21)],
+                     art(vault_door(1), (EXIT_OPEN, EXIT_END + 1)), inst("ClickMc", "L3_Exit_Click", frames=EXIT_OPEN),
+                     *[art(vault_door(1, k / 10) + escaped(k), EXIT_A4 + k) for k in range(10)],
+                     art(vault_door(1, 1) + escaped(12), (EXIT_A4 + 10, EXIT_END + 1))],
+       frames=EXIT_END + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", EXIT_OPEN), ("a4", EXIT_A4), ("a5", EXIT_END),
                                              ("a6", EXIT_END + 1)))
 
 
@@ -967,7 +985,7 @@ symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d
 # =============================================================================================
 VIEW_DECOR = {
     1: VIEW1_DECOR,
-    2: [R(40, 40, 160, 60, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 56, 160, 18, "#ff6a5a", True)],
+    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 76, 160, 18, "#ff6a5a", True)],
     3: [R(0, 240, 210, 12, "#6e4726", INK, 2, 3)],
     4: [L([0, 60, 700, 60], "#6f7882", 10), L([0, 60, 700, 60], "#a9b2ba", 4), R(320, 60, 30, 12, METAL_D, None)],
     5: [R(210, 30, 180, 40, "#3d4450", INK, 2, 6), TC("VAULT", 300, 38, 180, 22, GOLD, True)],
@@ -978,7 +996,7 @@ VIEW_CHILDREN = {
     2: ["gateMc", "m9", "m8", "laserline"],
     3: ["doorMc", "m12", "m10", "m11", "m13", "m14", "slider", "m15"],
     4: ["door2Mc", "m16", "m17", "m18", "m19", "m20"],
-    5: ["ExitMc", "m21", "m22", "m23", "m24", "m25"],
+    5: ["m21", "m22", "m23", "m24", "m25", "ExitMc"],   # the exit's closing light covers the room
 }
 LOOSE = {1: ("obj15_0", 15, 390, 398, 52), 4: ("obj11_0", 11, 420, 400, 52), 5: ("obj17_0", 17, 200, 398, 52)}
 
