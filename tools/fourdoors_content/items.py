@@ -321,6 +321,13 @@ def d_match():
             R(-22, -12, 38, 5, lin(WOOD_L, WOOD, 0), INK, 1.5, 2), E(18, -9.5, 5, 4, RED, INK, 1.5)]
 
 
+def d_hook():
+    """A brass ladder hook: a bar to screw on, a curled hook at its end."""
+    return [R(-6, -24, 12, 30, lin(BRASS, BRASS_D), INK, 2, 3), E(0, -18, 2.5, 2.5, INK, None), E(0, -6, 2.5, 2.5, INK, None),
+            L([0, 6, 0, 14], INK, 9), L([0, 6, 0, 14], BRASS, 5),
+            L([0, 14, 0, 20, 6, 26, 14, 24, 16, 16], INK, 9), L([0, 14, 0, 20, 6, 26, 14, 24, 16, 16], BRASS, 5)]
+
+
 def d_map():
     return [P([-24, -16, -8, -20, 8, -16, 24, -20, 24, 16, 8, 20, -8, 16, -24, 20], lin(PAPER, PAPER_D), INK, 2),
             L([-8, -20, -8, 16], "#b8a47e", 1.2), L([8, -16, 8, 20], "#b8a47e", 1.2),
@@ -342,7 +349,7 @@ KINDS = {
     "tray": d_tray, "case": d_case, "crank": d_crank, "cup": d_cup, "bottle": d_bottle, "scroll": d_scroll,
     "feather": d_feather, "leaf": d_leaf, "shell": d_shell, "mushroom": d_mushroom, "apple": d_apple,
     "bell": d_bell, "ring": d_ring, "card": d_card, "rope": d_rope, "shovel": d_shovel, "pencil": d_pencil,
-    "clock": d_clock, "puzzle": d_puzzle, "medal": d_medal, "jewelframe": d_jewel_frame, "matches": d_match,
+    "clock": d_clock, "puzzle": d_puzzle, "medal": d_medal, "jewelframe": d_jewel_frame, "matches": d_match, "hook": d_hook,
     "map": d_map, "magnet": d_magnet,
 }
 
@@ -403,7 +410,7 @@ ITEM_TABLE = {
         ("green marble", "marble", GREEN), ("little chest", "chest"), ("hammer", "hammer"),
         ("blue marble", "marble", BLUE), ("purple marble", "marble", PURPLE), ("brass gear", "gear", BRASS),
         ("silver gear", "gear", METAL), ("fuse", "fuse"), ("light bulb", "bulb"), ("battery", "battery"),
-        ("crank handle", "crank"), ("coil of rope", "rope"), ("magnet", "magnet"), ("box of matches", "matches"),
+        ("crank handle", "crank"), ("coil of rope", "rope"), ("magnet", "magnet"), ("ladder hook", "hook"),
         ("shovel", "shovel"), ("candle", "candle"), ("green book", "book", GREEN), ("scroll", "scroll"),
         ("pocket watch", "clock"), ("brass bell", "bell"), ("gold ring", "ring", GOLD), ("red book", "book", RED),
         ("lens", "lens"), ("treasure map", "map"), ("teal cup", "cup", TEAL), ("pencil", "pencil"),
@@ -424,7 +431,7 @@ def icon_symbol(level, n):
 
 
 # Kinds of item drawing that are open in the middle get a clear backing (the crank's L).
-HOLLOW = {"crank"}
+HOLLOW = {"crank", "rope", "ring"}
 
 
 def _drawing(level, n):

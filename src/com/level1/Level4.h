@@ -209,6 +209,7 @@ public:
 
     // ---- m25's keypad code ----
     static void LEVEL4_FRAMEMC6_SUB25_M25_startfun();
+    static void showKeypadEntry();   // m25's display: the keys entered so far
     static void LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e);
 
     // ---- m26's lamp switches ----

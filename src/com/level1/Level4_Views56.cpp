@@ -418,15 +418,32 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_1() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_2() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a2");
+    showKeypadEntry();
     LEVEL4_FRAMEMC6_SUB25_M25_startfun();
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() { freeze(); }
+// Solved, the keypad is no longer a nested close-up (as after m19's and m27's grids), so that the
+// next Down leaves the zoom instead of sending the close-up to where it already is.
+void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() {
+    freeze();
+    closeNested();
+}
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_4() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a4");
     release();
     offer(LEVEL4_FRAMEMC6_SUB25_M25, "obj27_0");
+}
+
+// The keypad's display shows the keys entered so far ("d2d4" shows "2 4").
+void Level4::showKeypadEntry() {
+    ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
+    display::TextPtr screen = c ? c->text("codeTxt") : nullptr;
+    if (!screen) return;
+    std::string shown;
+    for (char ch : LEVEL4_FRAMEMC6_SUB25_M25_str)
+        if (ch != 'd') shown += shown.empty() ? std::string(1, ch) : std::string(" ") + ch;
+    screen->setText(shown);
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB25_M25_startfun() {
@@ -451,9 +468,11 @@ void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) {
             entry.clear();
             for (int k = 1; k <= 6; ++k)
                 if (ClipPtr key = c->clip("d" + std::to_string(k))) key->gotoAndStop(1);
+            showKeypadEntry();
             return;
         }
     }
+    showKeypadEntry();
     if (entry != code) return;
     setFlag(53);
     MainClass::PannalSpliceFun(8);

@@ -8,83 +8,15 @@
 
 #include "Globe/Globe7.h"
 #include "com/room/MainClass.h"
+#include "com/puzzles/HotspotSteps.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
 using display::EventType;
+using namespace puzzles::steps;
 
 // ---------------------------------------------------------------- helpers
-
-int Level7::flag(int n) {
-    const auto& f = Globe7::HitProcessArr;
-    return n > 0 && static_cast<size_t>(n) < f.size() ? f[n] : 0;
-}
-
-void Level7::setFlag(int n) {
-    auto& f = Globe7::HitProcessArr;
-    if (n > 0 && static_cast<size_t>(n) < f.size()) f[n] = 1;
-}
-
-bool Level7::taken(int item) {
-    const auto& t = Globe7::ObjectTakeArr;
-    return item > 0 && static_cast<size_t>(item) < t.size() && t[item] == 1;
-}
-
-namespace {
-std::string prizeName(int item) { return "obj" + std::to_string(item) + "_0"; }
-}  // namespace
-
-void Level7::offer(const ClipPtr& clip, int item) {
-    display::ObjPtr prize = clip ? clip->child(prizeName(item)) : nullptr;
-    if (!prize) return;
-    if (taken(item)) {
-        prize->visible = false;
-        return;
-    }
-    clip->stop();
-    prize->visible = true;
-    prize->buttonMode = true;
-    prize->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
-}
-
-void Level7::hideTaken(const ClipPtr& picture, int item) {
-    if (!picture || !taken(item)) return;
-    if (display::ObjPtr prize = picture->child(prizeName(item))) prize->visible = false;
-}
-
-void Level7::dropTarget(int item, const ClipPtr& clip, const std::string& hitName) {
-    if (!clip) return;
-    MainClass::HIT_ID = item;
-    MainClass::HIT_MOVE_CLIP = clip->child(hitName);
-    MainClass::HIT_PARENT_CLIP = clip;
-}
-
-void Level7::arm(const ClipPtr& clip, const std::string& child, display::Handler h) {
-    display::ObjPtr c = clip ? clip->child(child) : nullptr;
-    if (!c) return;
-    c->buttonMode = true;
-    c->mouseEnabled = true;
-    c->addEventListener(EventType::Click, h);
-}
-
-void Level7::unhook(display::DisplayObject* obj, display::Handler h) {
-    if (!obj) return;
-    obj->buttonMode = false;
-    obj->removeEventListener(EventType::Click, h);
-}
-
-void Level7::jump(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void Level7::closeNested() {
-    MainClass::DOWNPARENT_PRESSED = false;
-    MainClass::DOWNPARENT_CLIP = nullptr;
-}
-
-void Level7::freeze() { MainClass::DisabledFunc(); }
-void Level7::release() { MainClass::EnabledFunc(); }
 
 void Level7::later(double ms, const ClipPtr& clip, void (*fn)(const ClipPtr&)) {
     std::weak_ptr<display::Clip> held = clip;
@@ -94,34 +26,9 @@ void Level7::later(double ms, const ClipPtr& clip, void (*fn)(const ClipPtr&)) {
     });
 }
 
-void Level7::giveBackItem4(int guard) {
-    if ((flag(7) == 0 || flag(8) == 0) && flag(guard) == 0) {
-        setFlag(guard);
-        auto& order = Globe7::array;
-        if (std::find(order.begin(), order.end(), 4) == order.end()) order.insert(order.begin(), 4);
-        MainClass::funloop();
-    }
-}
-
-ClipPtr Level7::viewClip(int v) {
-    if (!LevelMC7 || LevelMC7->currentLabel() != "a" + std::to_string(v)) return nullptr;
-    return LevelMC7->clip("Clip" + std::to_string(v));
-}
-
 ClipPtr Level7::self(display::DisplayObject* obj) {
     display::Clip* c = obj ? obj->asClip() : nullptr;
     return c ? std::static_pointer_cast<display::Clip>(c->shared_from_this()) : nullptr;
-}
-
-void Level7::LEVEL7_OpenerFun(Event& e) {
-    display::DisplayObject* click = e.currentTarget;
-    display::Container* parent = click ? click->parent() : nullptr;
-    ClipPtr closeup = self(parent);
-    if (!closeup) return;
-    unhook(click, &LEVEL7_OpenerFun);
-    MainClass::DOWNPARENT_CLIP = closeup;
-    MainClass::DOWNPARENT_PRESSED = true;
-    closeup->gotoAndStop("a2");
 }
 
 // ---------------------------------------------------------------- the shell's members
@@ -245,19 +152,6 @@ void Level7::resetStatics() {
 
 namespace {
 
-// A view's loose item: hidden once taken, else it can be picked up.
-void armLoose(const ClipPtr& view, int item) {
-    display::ObjPtr obj = view ? view->child(prizeName(item)) : nullptr;
-    if (!obj) return;
-    if (Level7::taken(item)) {
-        obj->visible = false;
-        return;
-    }
-    obj->visible = true;
-    obj->buttonMode = true;
-    obj->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
-}
-
 struct ViewRow {
     ClipPtr* handle;
     std::vector<int> loose;
@@ -279,9 +173,9 @@ void viewSetUp(int v) {
     view = Level7::LevelMC7 ? Level7::LevelMC7->clip("Clip" + std::to_string(v)) : nullptr;
     MainClass::ZoomMC = view;
     // The door of m10 open: view a1 has its Right arrow from now on.
-    if (v == 1 && Level7::flag(3) == 1 && Level7::BtnVisibleArray.size() > 1 && Level7::BtnVisibleArray[1].size() > 1)
+    if (v == 1 && flag(3) == 1 && Level7::BtnVisibleArray.size() > 1 && Level7::BtnVisibleArray[1].size() > 1)
         Level7::BtnVisibleArray[1][1] = 1;
-    for (int item : row.loose) armLoose(view, item);
+    for (int item : row.loose) armLoose(view, prizeName(item));
     if (v == 3) Level7::ladder();
     Level7::BtnVisibleFun();
     Level7::ZoomScriptFun();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "com/room/LevelScript.h"
+#include "com/puzzles/DialLock.h"
 #include "com/puzzles/PicturePairs.h"
 #include "display/DisplayObject.h"
 
@@ -125,9 +126,6 @@ public:
     static void LEVEL7_INNERWINDOWMC_IN7_clickmcfun(Event& e);
 
     // ---- one-shot taps of the close-ups ----
-    // A nested puzzle's clickmc (m3, m9, m14, m15, m22, m24, m25, m29): its close-up becomes the
-    // nested close-up and shows its puzzle at "a2".
-    static void LEVEL7_OpenerFun(Event& e);
     // A tapped-open close-up's clickmc (m17, m31): it plays its opening from "a2".
     static void LEVEL7_FRAMEMC2_SUB17_M17_clickmcfun(Event& e);
     static void LEVEL7_FRAMEMC4_SUB31_M31_clickmcfun(Event& e);
@@ -166,25 +164,11 @@ public:
     static void LEVEL7_FRAMEMC4_SUB34FUN_2_3();
     static void LEVEL7_FRAMEMC4_SUB34FUN_2_4();
 
-    // ---- small helpers shared by the level's files ----
-    static int flag(int n);       // entry n of HitProcessArr (0 outside the table)
-    static void setFlag(int n);   // entry n set to 1
-    static bool taken(int item);  // entry of ObjectTakeArr is 1
-    // The prize rule: a taken prize is hidden, else the clip stops and the prize can be picked up.
-    static void offer(const ClipPtr& clip, int item);
-    // Hides a room picture's copy of a prize once it is taken.
-    static void hideTaken(const ClipPtr& picture, int item);
-    static void dropTarget(int item, const ClipPtr& clip, const std::string& hitName = "hitMc");
-    static void arm(const ClipPtr& clip, const std::string& child, display::Handler h);
-    static void unhook(display::DisplayObject* obj, display::Handler h);
-    static void jump(const ClipPtr& clip, const std::string& label);  // move there and stop
-    static void closeNested();
-    static void freeze();
-    static void release();
+    // ---- what the level's files share (the rest are puzzles::steps) ----
     // Runs fn after ms, only while clip is still on the screen (a closed close-up is left alone).
     static void later(double ms, const ClipPtr& clip, void (*fn)(const ClipPtr&));
-    // Gives item 4 back to the strip after the first of its two uses (guard: the place's own flag).
-    static void giveBackItem4(int guard);
-    static ClipPtr viewClip(int v);
     static ClipPtr self(display::DisplayObject* obj);  // the shared handle of a clip in the tree
 };
+
+// The name of item n's pick-up clip in a view, a close-up or a room picture: "obj<n>_0".
+inline std::string prizeName(int item) { return "obj" + std::to_string(item) + "_0"; }

@@ -3,8 +3,10 @@
 // resumed later goes straight to the finish page instead.
 #include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
+#include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
+using namespace puzzles::steps;
 
 void Level7::LEVEL7_FRAMEMC4_SUB34FUN_2_3() {
     jump(closeupClip[34], "a3");

@@ -10,8 +10,10 @@
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 #include "com/level4/Level7.h"
+#include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
+using namespace puzzles::steps;
 using Step = std::pair<std::string, display::FrameCallback>;
 
 namespace {
@@ -98,28 +100,28 @@ int viewOf(int k) { return k <= 11 ? 1 : k <= 22 ? 2 : k <= 28 ? 3 : 4; }
 ClipPtr& closeup(int k) { return Level7::closeupClip[k]; }
 
 void offerAll(const ClipPtr& c, const Row& r) {
-    for (int item : r.prizes) Level7::offer(c, item);
+    for (int item : r.prizes) offer(c, prizeName(item));
 }
 
 // ---- the steps of each kind ----
 
 // A resting label that waits for item on the close-up's test clip hit, or, once flag is set,
 // moves on to the label where that drop left the close-up.
-Step waitStep(int k, const char* label, int flag, int item, const char* hit, const char* done) {
+Step waitStep(int k, const char* label, int doneFlag, int item, const char* hit, const char* done) {
     return {label, [=] {
                 ClipPtr c = closeup(k);
-                if (Level7::flag(flag) == 1) return Level7::jump(c, done);
-                Level7::jump(c, label);
-                Level7::dropTarget(item, c, hit);
+                if (flag(doneFlag) == 1) return jump(c, done);
+                jump(c, label);
+                dropTarget(item, c, hit);
             }};
 }
 
 // The passing label right after a drop or a tap: the step is recorded (unless its flag comes at
 // the animation's end) and input waits for the animation.
-Step recordStep(const char* label, int flag, bool record) {
+Step recordStep(const char* label, int recorded, bool record) {
     return {label, [=] {
-                if (record) Level7::setFlag(flag);
-                Level7::freeze();
+                if (record) setFlag(recorded);
+                freeze();
             }};
 }
 
@@ -130,15 +132,15 @@ std::vector<Step> dropSteps(int k) {
         recordStep("a2", r.flag, !r.flagAtEnd),
         {"a3", [k, &r] {
              ClipPtr c = closeup(k);
-             Level7::release();
-             Level7::jump(c, "a3");
-             if (r.flagAtEnd) Level7::setFlag(r.flag);
-             if (r.zoomOutGuard && Level7::flag(r.zoomOutGuard) == 0) {
-                 Level7::setFlag(r.zoomOutGuard);
+             release();
+             jump(c, "a3");
+             if (r.flagAtEnd) setFlag(r.flag);
+             if (r.zoomOutGuard && flag(r.zoomOutGuard) == 0) {
+                 setFlag(r.zoomOutGuard);
                  MainClass::ZoomResetFun();
                  return;
              }
-             if (r.giveBackGuard) Level7::giveBackItem4(r.giveBackGuard);
+             if (r.giveBackGuard) giveBack(4, 7, 8, r.giveBackGuard);
              offerAll(c, r);
          }},
     };
@@ -151,15 +153,15 @@ std::vector<Step> twoDropSteps(int k) {
         waitStep(k, "a1", r.flag, r.item, "hitMc", "a3"),
         recordStep("a2", r.flag, true),
         {"a3", [wait = second.second] {
-             Level7::release();
+             release();
              wait();
          }},
         recordStep("a4", r.flag2, !r.flagAtEnd),
         {"a5", [k, &r] {
              ClipPtr c = closeup(k);
-             if (r.flagAtEnd) Level7::setFlag(r.flag2);
-             Level7::release();
-             Level7::jump(c, "a5");
+             if (r.flagAtEnd) setFlag(r.flag2);
+             release();
+             jump(c, "a5");
              offerAll(c, r);
          }},
     };
@@ -170,15 +172,15 @@ std::vector<Step> tappedSteps(int k) {
     return {
         {"a1", [k, &r] {
              ClipPtr c = closeup(k);
-             if (Level7::flag(r.flag) == 1) return Level7::jump(c, "a3");
-             Level7::jump(c, "a1");
-             Level7::arm(c, "clickmc", r.tap);
+             if (flag(r.flag) == 1) return jump(c, "a3");
+             jump(c, "a1");
+             armTap(c, "clickmc", r.tap);
          }},
         recordStep("a2", r.flag, true),
         {"a3", [k, &r] {
              ClipPtr c = closeup(k);
-             Level7::release();
-             Level7::jump(c, "a3");
+             release();
+             jump(c, "a3");
              offerAll(c, r);
          }},
     };
@@ -189,9 +191,9 @@ Step openerStep(int k, const char* solvedLabel) {
     const Row& r = row(k);
     return {"a1", [k, &r, solvedLabel] {
                 ClipPtr c = closeup(k);
-                if (Level7::flag(r.flag) == 1) return Level7::jump(c, solvedLabel);
-                Level7::jump(c, "a1");
-                Level7::arm(c, "clickmc", &Level7::LEVEL7_OpenerFun);
+                if (flag(r.flag) == 1) return jump(c, solvedLabel);
+                jump(c, "a1");
+                armTap(c, "clickmc", &openNested);
             }};
 }
 
@@ -199,8 +201,8 @@ Step openerStep(int k, const char* solvedLabel) {
 Step prizeStep(int k, const char* label) {
     return {label, [k, label] {
                 ClipPtr c = closeup(k);
-                Level7::jump(c, label);
-                Level7::release();
+                jump(c, label);
+                release();
                 offerAll(c, row(k));
             }};
 }
@@ -213,82 +215,82 @@ std::vector<Step> steps(int k) {
         case Kind::Tapped: return tappedSteps(k);
         case Kind::Lying:
             return {{"a1", [k] {
-                         Level7::jump(closeup(k), "a1");
+                         jump(closeup(k), "a1");
                          offerAll(closeup(k), row(k));
                      }}};
         case Kind::DialLock:
             return {openerStep(k, "a4"),
                     {"a2", [k] { Level7::dialLockFace(k); }},
                     {"a3", [&r] {
-                         Level7::freeze();
-                         Level7::setFlag(r.flag);
+                         freeze();
+                         setFlag(r.flag);
                      }},
                     prizeStep(k, "a4")};
         case Kind::Switches:
             return {openerStep(k, "a4"),
                     {"a2", [] { Level7::switchesFace(); }},
-                    {"a3", [] { Level7::freeze(); }},
+                    {"a3", [] { freeze(); }},
                     prizeStep(k, "a4")};
         case Kind::Pairs:
             return {openerStep(k, "a5"),
                     {"a2", [k] {
                          ClipPtr c = closeup(k);
-                         if (Level7::flag(54) == 1) return Level7::jump(c, "a3");
-                         Level7::jump(c, "a2");
-                         Level7::freeze();
+                         if (flag(54) == 1) return jump(c, "a3");
+                         jump(c, "a2");
+                         freeze();
                          // Item 42's target comes 300 ms later; input comes back in any case.
                          std::weak_ptr<display::Clip> held = c;
                          display::Runtime::get().setTimeout(300, [held] {
-                             Level7::release();
+                             release();
                              ClipPtr now = held.lock();
                              if (now && !now->detached() && now->onStage() && now->currentLabel() == "a2")
-                                 Level7::dropTarget(42, now);
+                                 dropTarget(42, now);
                          });
                      }},
                     {"a3", [k] {
                          ClipPtr c = closeup(k);
-                         Level7::setFlag(54);
-                         if (Level7::flag(53) == 1) return Level7::jump(c, "a5");
-                         Level7::jump(c, "a3");
+                         setFlag(54);
+                         if (flag(53) == 1) return jump(c, "a5");
+                         jump(c, "a3");
                          Level7::LEVEL7_FRAMEMC1_SUB9_M9_fruits_fun();
                      }},
                     recordStep("a4", 53, true),
                     {"a5", [k] {
                          ClipPtr c = closeup(k);
-                         Level7::release();
-                         Level7::jump(c, "a5");
+                         release();
+                         jump(c, "a5");
                          offerAll(c, row(k));
                      }}};
         case Kind::TwoItem:
             return {{"a1", [k] {
                          ClipPtr c = closeup(k);
-                         if (Level7::flag(39) == 1) return Level7::jump(c, "a3");
-                         Level7::jump(c, "a1");
+                         if (flag(39) == 1) return jump(c, "a3");
+                         jump(c, "a1");
                          Level7::slotMarks(c);
-                         Level7::dropTarget(ResetClass::kTwoItemTargetId, c);
+                         dropTarget(ResetClass::kTwoItemTargetId, c);
                      }},
-                    {"a2", [] { Level7::freeze(); }},
+                    {"a2", [] { freeze(); }},
                     {"a3", [k] {
-                         Level7::release();
-                         Level7::jump(closeup(k), "a3");
-                         Level7::setFlag(39);
+                         release();
+                         jump(closeup(k), "a3");
+                         setFlag(39);
                      }}};
         case Kind::Keypad:
             return {openerStep(k, "a5"),
                     {"a2", [k] {
                          ClipPtr c = closeup(k);
-                         if (Level7::flag(38) == 1) return Level7::jump(c, "a3");
-                         Level7::jump(c, "a2");  // the keypad stays shut: nothing to press
+                         if (flag(38) == 1) return jump(c, "a3");
+                         jump(c, "a2");  // the keypad stays shut: nothing to press
                      }},
                     {"a3", [k] {
                          ClipPtr c = closeup(k);
-                         if (Level7::flag(40) == 1) return Level7::jump(c, "a5");
-                         Level7::jump(c, "a3");
+                         if (flag(40) == 1) return jump(c, "a5");
+                         jump(c, "a3");
                          Level7::LEVEL7_FRAMEMC2_SUB22_M22_OrderFun();
                      }},
                     {"a4", [] {
-                         Level7::closeNested();
-                         Level7::freeze();
+                         closeNested();
+                         freeze();
                      }},
                     prizeStep(k, "a5")};
         case Kind::End:
@@ -305,7 +307,7 @@ std::vector<Step> steps(int k) {
 // ---------------------------------------------------------------- hooking
 
 void Level7::hookHotspot(int k) {
-    ClipPtr view = viewClip(viewOf(k));
+    ClipPtr view = viewClip(LevelMC7, viewOf(k));
     // The handle first: wiring runs the callback of the frame the hotspot shows.
     hotspotClip[k] = view ? view->clip("m" + std::to_string(k)) : nullptr;
     display::wire(hotspotClip[k], {{"a1", [k] { closedState(k); }}, {"a2", [k] { zoomedState(k); }}});
@@ -365,10 +367,10 @@ void Level7::closedState(int k) {
     }
     jump(pic, "a2");
     if (k == 1) {  // item 2 lies in the room picture and is picked up there
-        offer(pic, 2);
+        offer(pic, prizeName(2));
         return;
     }
-    for (int item : r.prizes) hideTaken(pic, item);
+    for (int item : r.prizes) hideTaken(pic, prizeName(item));
 }
 
 void Level7::zoomedState(int k) {

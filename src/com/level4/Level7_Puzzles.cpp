@@ -6,9 +6,11 @@
 #include "Globe/Globe7.h"
 #include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
+#include "com/puzzles/HotspotSteps.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
+using namespace puzzles::steps;
 using display::EventType;
 
 namespace {
@@ -22,77 +24,42 @@ void playFromA4(const ClipPtr& c) { playFrom("a4", c); }
 
 // ---------------------------------------------------------------- dial locks
 
-struct DialLock {
-    int k;                          // hotspot
-    int dials;                      // c1..c<dials>
-    int wrap;                       // the frame that turns back to 1
-    const std::vector<int>* answer; // the frame each dial must show
-    int gate;                       // without this flag the right answer opens nothing
-    int removeItem;                 // the item that gave the gate leaves the strip (0: none)
-    display::Handler handler;
+// The five locks, each with the flag its opening records (which also shows it solved).
+struct Lock {
+    puzzles::DialLock lock;
+    int solvedFlag;
 };
 
-const DialLock* dialLock(int k) {
-    static const DialLock locks[] = {
-        {3, 4, 11, &Level7::LEVEL7_FRAMEMC1_SUB3_M3_FinArray, 39, 0, &Level7::LEVEL7_FRAMEMC1_SUB3_M3_changefun},
-        {15, 3, 4, &Level7::LEVEL7_FRAMEMC2_SUB15_M15_FinArray, 18, 10, &Level7::LEVEL7_FRAMEMC2_SUB15_M15_changefun},
-        {24, 6, 9, &Level7::LEVEL7_FRAMEMC3_SUB24_M24_FinArray, 46, 0, &Level7::LEVEL7_FRAMEMC3_SUB24_M24_changefun},
-        {25, 4, 11, &Level7::LEVEL7_FRAMEMC3_SUB25_M25_FinArray, 26, 13, &Level7::LEVEL7_FRAMEMC3_SUB25_M25_changefun},
-        {29, 4, 8, &Level7::LEVEL7_FRAMEMC4_SUB29_M29_FinArray, 12, 9, &Level7::LEVEL7_FRAMEMC4_SUB29_M29_changefun},
+const Lock* dialLock(int k) {
+    using L = Level7;
+    static const Lock locks[] = {
+        {{&L::closeupClip[3], 4, 11, &L::LEVEL7_FRAMEMC1_SUB3_M3_FinArray, 39, &L::LEVEL7_FRAMEMC1_SUB3_M3_changefun}, 36},
+        {{&L::closeupClip[15], 3, 4, &L::LEVEL7_FRAMEMC2_SUB15_M15_FinArray, 18, &L::LEVEL7_FRAMEMC2_SUB15_M15_changefun, 10},
+         19},
+        {{&L::closeupClip[24], 6, 9, &L::LEVEL7_FRAMEMC3_SUB24_M24_FinArray, 46, &L::LEVEL7_FRAMEMC3_SUB24_M24_changefun}, 47},
+        {{&L::closeupClip[25], 4, 11, &L::LEVEL7_FRAMEMC3_SUB25_M25_FinArray, 26, &L::LEVEL7_FRAMEMC3_SUB25_M25_changefun, 13},
+         27},
+        {{&L::closeupClip[29], 4, 8, &L::LEVEL7_FRAMEMC4_SUB29_M29_FinArray, 12, &L::LEVEL7_FRAMEMC4_SUB29_M29_changefun, 9},
+         13},
     };
-    for (const DialLock& l : locks)
-        if (l.k == k) return &l;
+    for (const Lock& l : locks)
+        if (l.lock.closeup == &Level7::closeupClip[k]) return &l;
     return nullptr;
 }
 
-// The flag a dial lock's opening sets (its close-up's "a3"), which also shows it solved.
-int solvedFlag(int k) {
-    switch (k) {
-        case 3: return 36;
-        case 15: return 19;
-        case 24: return 47;
-        case 25: return 27;
-        case 29: return 13;
-        default: return 0;
-    }
-}
-
 void dialTap(int k, display::Event& e) {
-    const DialLock* lock = dialLock(k);
-    ClipPtr c = Level7::closeupClip[k];
-    ClipPtr dial = Level7::self(e.currentTarget);
-    if (!lock || !c || !dial) return;
-    dial->gotoAndStop(dial->currentFrame() + 1);
-    if (dial->currentFrame() == lock->wrap) dial->gotoAndStop(1);
-    int right = 0;
-    for (int i = 1; i <= lock->dials; ++i) {
-        ClipPtr d = c->clip("c" + std::to_string(i));
-        if (d && d->currentFrame() == (*lock->answer)[i]) ++right;
-    }
-    if (right != lock->dials || Level7::flag(lock->gate) != 1) return;
-    for (int i = 1; i <= lock->dials; ++i) Level7::unhook(c->child("c" + std::to_string(i)).get(), lock->handler);
-    Level7::closeNested();
-    if (lock->removeItem) MainClass::PannalSpliceFun(lock->removeItem);
-    Level7::freeze();
-    Level7::later(kOpenDelayMs, c, &playFromA3);
+    if (const Lock* l = dialLock(k)) puzzles::dialTap(l->lock, e);
 }
 
 }  // namespace
 
 void Level7::dialLockFace(int k) {
-    const DialLock* lock = dialLock(k);
+    const Lock* l = dialLock(k);
     ClipPtr c = closeupClip[k];
-    if (!lock || !c) return;
-    if (flag(solvedFlag(k)) == 1) return jump(c, "a4");
+    if (!l || !c) return;
+    if (flag(l->solvedFlag) == 1) return jump(c, "a4");
     jump(c, "a2");
-    for (int i = 1; i <= lock->dials; ++i) {
-        ClipPtr d = c->clip("c" + std::to_string(i));
-        if (!d) continue;
-        d->setProp("num", i);
-        d->buttonMode = true;
-        d->gotoAndStop(1);
-        d->addEventListener(EventType::Click, lock->handler);
-    }
+    puzzles::armDials(l->lock);
 }
 
 void Level7::LEVEL7_FRAMEMC1_SUB3_M3_changefun(Event& e) { dialTap(3, e); }
@@ -182,7 +149,7 @@ namespace {
 Level7::List list(std::vector<int> v) { return std::make_shared<std::vector<int>>(std::move(v)); }
 
 void restartKeypad() {
-    Level7::freeze();
+    freeze();
     // Input comes back in any case, also when the keypad has been closed meanwhile.
     display::Runtime::get().setTimeout(kKeypadRestartMs, [] { Level7::LEVEL7_FRAMEMC2_SUB22_M22_ResetFun(); });
 }

@@ -6,9 +6,11 @@
 
 #include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
+#include "com/puzzles/HotspotSteps.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
+using namespace puzzles::steps;
 using Step = std::pair<std::string, display::FrameCallback>;
 
 namespace {
@@ -26,22 +28,22 @@ void windowCloseup(int i, ClipPtr& handle, const std::vector<Step>& labels) {
 // the j-th (or moves two labels on when its flag is set), "a<2j>" records it.
 void waitFor(const ClipPtr& c, int n, int doneFlag, int item, const char* hit) {
     const std::string here = "a" + std::to_string(n);
-    if (Level7::flag(doneFlag) == 1) return Level7::jump(c, "a" + std::to_string(n + 2));
-    Level7::jump(c, here);
-    Level7::dropTarget(item, c, hit);
+    if (flag(doneFlag) == 1) return jump(c, "a" + std::to_string(n + 2));
+    jump(c, here);
+    dropTarget(item, c, hit);
 }
 
 // in_3: after a 300 ms pause with input frozen, input comes back and the next hole takes its item.
 void armLater(const ClipPtr& c, int item, const char* hit) {
-    Level7::freeze();
+    freeze();
     std::weak_ptr<display::Clip> held = c;
     const std::string label = c ? c->currentLabel() : "";
     std::string hitName = hit;
     display::Runtime::get().setTimeout(300, [held, item, hitName, label] {
-        Level7::release();
+        release();
         ClipPtr now = held.lock();
         if (now && !now->detached() && now->onStage() && now->currentLabel() == label)
-            Level7::dropTarget(item, now, hitName);
+            dropTarget(item, now, hitName);
     });
 }
 
@@ -121,7 +123,7 @@ void Level7::LEVEL7_INNERWINDOWMC_IN2_1() {
     ClipPtr c = LEVEL7_INNERWINDOWMC_IN2;
     if (flag(14) == 1) return jump(c, "a3");
     jump(c, "a1");
-    arm(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN2_clickmcfun);
+    armTap(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN2_clickmcfun);
 }
 void Level7::LEVEL7_INNERWINDOWMC_IN2_clickmcfun(Event& e) {
     unhook(e.currentTarget, &LEVEL7_INNERWINDOWMC_IN2_clickmcfun);
@@ -134,7 +136,7 @@ void Level7::LEVEL7_INNERWINDOWMC_IN2_2() {
 void Level7::LEVEL7_INNERWINDOWMC_IN2_3() {
     release();
     jump(LEVEL7_INNERWINDOWMC_IN2, "a3");
-    offer(LEVEL7_INNERWINDOWMC_IN2, 12);
+    offer(LEVEL7_INNERWINDOWMC_IN2, prizeName(12));
 }
 
 // ---- in_3, the wooden case: marbles 19, 18, 15, 14 in turn (flags 23 to 26) ----
@@ -144,10 +146,10 @@ namespace {
 // "a<n>" (n = 2, 3, 4) records the drop that led there, then waits for the next marble.
 void caseHole(int n, int recorded, int nextFlag, int nextItem, const char* hit, const char* skipTo) {
     ClipPtr c = Level7::LEVEL7_INNERWINDOWMC_IN3;
-    Level7::release();
-    Level7::setFlag(recorded);
-    if (Level7::flag(nextFlag) == 1) return Level7::jump(c, skipTo);
-    Level7::jump(c, "a" + std::to_string(n));
+    release();
+    setFlag(recorded);
+    if (flag(nextFlag) == 1) return jump(c, skipTo);
+    jump(c, "a" + std::to_string(n));
     armLater(c, nextItem, hit);
 }
 
@@ -184,8 +186,8 @@ void Level7::LEVEL7_INNERWINDOWMC_IN4_2() {
 void Level7::LEVEL7_INNERWINDOWMC_IN4_3() {
     release();
     jump(LEVEL7_INNERWINDOWMC_IN4, "a3");
-    giveBackItem4(10);
-    offer(LEVEL7_INNERWINDOWMC_IN4, 32);
+    giveBack(4, 7, 8, 10);
+    offer(LEVEL7_INNERWINDOWMC_IN4, prizeName(32));
 }
 
 // ---- in_5, the stone tablet: seeing it once opens m29's gate (flag 12) ----
@@ -201,7 +203,7 @@ void Level7::LEVEL7_INNERWINDOWMC_IN6_1() {
     ClipPtr c = LEVEL7_INNERWINDOWMC_IN6;
     if (flag(45) == 1) return jump(c, "a2");
     jump(c, "a1");
-    arm(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN6_clickmcfun);
+    armTap(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN6_clickmcfun);
 }
 void Level7::LEVEL7_INNERWINDOWMC_IN6_clickmcfun(Event& e) {
     unhook(e.currentTarget, &LEVEL7_INNERWINDOWMC_IN6_clickmcfun);
@@ -210,14 +212,14 @@ void Level7::LEVEL7_INNERWINDOWMC_IN6_clickmcfun(Event& e) {
 void Level7::LEVEL7_INNERWINDOWMC_IN6_2() {
     setFlag(45);
     jump(LEVEL7_INNERWINDOWMC_IN6, "a2");
-    offer(LEVEL7_INNERWINDOWMC_IN6, 37);
+    offer(LEVEL7_INNERWINDOWMC_IN6, prizeName(37));
 }
 
 void Level7::LEVEL7_INNERWINDOWMC_IN7_1() {
     ClipPtr c = LEVEL7_INNERWINDOWMC_IN7;
     if (flag(21) == 1) return jump(c, "a2");
     jump(c, "a1");
-    arm(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN7_clickmcfun);
+    armTap(c, "clickmc", &LEVEL7_INNERWINDOWMC_IN7_clickmcfun);
 }
 void Level7::LEVEL7_INNERWINDOWMC_IN7_clickmcfun(Event& e) {
     unhook(e.currentTarget, &LEVEL7_INNERWINDOWMC_IN7_clickmcfun);
@@ -226,5 +228,5 @@ void Level7::LEVEL7_INNERWINDOWMC_IN7_clickmcfun(Event& e) {
 void Level7::LEVEL7_INNERWINDOWMC_IN7_2() {
     setFlag(21);
     jump(LEVEL7_INNERWINDOWMC_IN7, "a2");
-    offer(LEVEL7_INNERWINDOWMC_IN7, 18);
+    offer(LEVEL7_INNERWINDOWMC_IN7, prizeName(18));
 }

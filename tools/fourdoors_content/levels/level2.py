@@ -36,7 +36,17 @@ FLOOR_Y = 376
 TILE_A, TILE_B = "#b86a4a", "#9a5238"   # terracotta floor tiles
 
 S = Scene(2, WALLS)
-symbol, item, hit, hotspot, closeup, room_picture = S.symbol, S.item, S.hit, S.hotspot, S.closeup, S.room_picture
+symbol, item, hit, hotspot, closeup = S.symbol, S.item, S.hit, S.hotspot, S.closeup
+
+
+def room_picture(k, states, labels=None):
+    """The room picture "m<k>_2", each state over a clear backing as large as its drawing: the
+    hotspot is taken by a touch anywhere on the thing, its gaps included."""
+    solid = []
+    for st in states:
+        prims = [p for c in st if "draw" in c for p in c["draw"]]
+        solid.append([art(clear_backing(prims)[:1])] + st if prims else st)
+    return S.room_picture(k, solid, labels)
 
 ANS_M3 = [7, 3, 5, 6]     # dial frames (digits) of the garden safe; clue in the telescope (m11)
 ANS_M8 = [9, 1, 8, 7]     # of the book cabinet; clue on the sundial (m5)
@@ -792,7 +802,7 @@ def nightstand():
 
 M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(200, 60, 2.0)
 closeup(21, 6, 1, [1], [art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
-hotspot(21, 6, "L2_m21_1", room_art=M21_ROOM.prims(nightstand()))
+hotspot(21, 6, "L2_m21_1", room_art=clear_backing(M21_ROOM.prims(nightstand())))
 
 
 def bed(m_pillow=True):
@@ -802,7 +812,7 @@ def bed(m_pillow=True):
 
 M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(60, 40, 2.6)
 closeup(22, 6, 1, [1], [art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
-hotspot(22, 6, "L2_m22_1", room_art=M22_ROOM.prims(bed()))
+hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 
 
 # =============================================================================================
@@ -973,5 +983,5 @@ TABLE = Table("LevelMClip5", REQUIRED, CONTROLS)
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
-OPEN = False
+OPEN = True
 TABLES = {S.lib.filename: TABLE}

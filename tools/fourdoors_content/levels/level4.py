@@ -259,9 +259,58 @@ SPOTS = {
 }
 
 
+
+# What tells one thing from another: drawn over it in the room and in its close-up alike, in the
+# same 100 by 100 box.
+def _dots(n, y, r=6, x0=20, x1=80, fill=METAL_L):
+    step = (x1 - x0) / max(1, n - 1)
+    return [E(r1(x0 + i * step), y, r, r, fill, INK, 1.5) for i in range(n)]
+
+
+DECOR = {
+    2: lambda: [P([56, 14, 34, 52, 50, 52, 40, 86, 68, 42, 52, 42, 64, 14], GOLD, INK, 2)],
+    4: lambda: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
+    6: lambda: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None), L([34, 22, 34, 70], "#b89a68", 3),
+                L([66, 22, 66, 60, 60, 70, 68, 76], INK, 3)],
+    7: lambda: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + _dots(4, 55, 2.5, 12, 88, METAL_D),
+    9: lambda: [R(16 + c * 24, 16 + r * 22, 18, 16, ["#f6eedb", "#e8c040", "#a8d0e8"][(r + c) % 3], INK, 1.5, 2)
+                for r in range(3) for c in range(3)],
+    10: lambda: [R(66, 40, 14, 22, BRASS, INK, 2, 2), L([73, 44, 73, 58], INK, 2)],
+    11: lambda: [E(50, 50, 12, 8, None, INK, 4)],
+    12: lambda: [L([20, 96, 20, 10, 80, 10, 80, 96], WOOD_D, 6), L([50, 10, 50, 22], INK, 3), E(50, 26, 4, 4, None, INK, 2)],
+    13: lambda: [P(star_pts(50, 26, 12, 4, 4), "#f6eedb", INK, 1.5)],
+    14: lambda: [R(8 + i * 11, 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8)],
+    15: lambda: _dots(3, 84, 6, 30, 70),
+    16: lambda: [E(30, 30, 6, 4, "#b8643a99", None), E(70, 60, 8, 5, "#b8643a99", None), E(40, 70, 5, 3, "#b8643a99", None)],
+    18: lambda: [E(50, 35, 20, 20, None, BRASS, 5), E(50, 35, 12, 12, GLASS, INK, 2)],
+    19: lambda: [E(50, 35, 30, 20, None, "#8a94b8", 2), E(50, 35, 8, 8, GOLD, INK, 1.5), E(78, 35, 4, 4, BLUE, INK, 1)],
+    20: lambda: [P([20, 2, 80, 2, 92, 30, 8, 30], grad("#f8e8c0", "#d8b880"), INK, 3), R(44, 30, 12, 10, BRASS, INK, 1.5)],
+    21: lambda: [L([10, 40, 90, 40], INK, 1.5), L([50, 10, 50, 90], INK, 1.5), R(52, 42, 36, 46, DARK, INK, 1.5)],
+    22: lambda: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
+    23: lambda: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
+    24: lambda: _dots(6, 92, 4, 14, 86),
+    25: lambda: _dots(4, 92, 5, 20, 80),
+    26: lambda: [E(50, 30, 9, 9, None, BRASS, 4)],
+    27: lambda: [P([30, 20, 40, -10, 46, 20], GREEN, INK, 1.5), P([50, 20, 56, -16, 62, 20], GREEN, INK, 1.5),
+                 P([64, 20, 74, -8, 72, 20], GREEN, INK, 1.5)],
+    29: lambda: _dots(4, 82, 5, 20, 80),
+    30: lambda: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
+    31: lambda: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
+    32: lambda: [E(50, 16, 14, 6, "#8a2a3a", INK, 1.5)],
+    33: lambda: [L([20, 100, 40, 0], WOOD_D, 5), L([80, 100, 60, 0], WOOD_D, 5), R(20, 10, 60, 50, "#fffaf0", INK, 2, 2),
+                 L([28, 40, 40, 24, 52, 36, 66, 20], "#6a6a6a", 2)],
+}
+
+
+def thing_art(k, open_):
+    """Hotspot k's thing in its 100 by 100 box, opened by open_, with what marks it out."""
+    style, col = SPOTS[k][5], SPOTS[k][6]
+    return STYLES[style](col, open_) + (DECOR[k]() if k in DECOR else [])
+
+
 def room_thing(k, open_):
-    v, x, y, w, h, style, col, _ = SPOTS[k]
-    return StretchMap(x, y, w / 100.0, h / 100.0).prims(STYLES[style](col, open_))
+    v, x, y, w, h = SPOTS[k][:5]
+    return StretchMap(x, y, w / 100.0, h / 100.0).prims(thing_art(k, open_))
 
 
 class StretchMap(Map):
@@ -310,8 +359,7 @@ PRIZE_AT = (350, 170)         # prizes sit in the thing's opening
 
 
 def near_thing(k, open_):
-    style, col = SPOTS[k][5], SPOTS[k][6]
-    return NEAR.prims(STYLES[style](col, open_))
+    return NEAR.prims(thing_art(k, open_))
 
 
 def prize_spots(n):
@@ -360,9 +408,10 @@ def closeup(k, frames, labels, children):
                   labels=labels_of(*[("a%d" % (i + 1), f) for i, f in enumerate(labels)]))
 
 
-def caption(text, y=404, size=20, color=WHITE):
-    """A line that tells the player what happened or what to look for, on the table edge."""
-    return [R(120, y, 460, 34, "#00000066", None, 0, 10), T(text, 120, y + 4, 460, 28, size, color, True)]
+def caption(text, size=20, color=WHITE):
+    """A line that tells the player what happened or what to look for, at the top between the
+    Home buttons and the countdown (clear of the Down arrow)."""
+    return [R(250, 6, 340, 36, "#00000088", None, 0, 10), T(text, 250, 11, 340, 28, size, color, True)]
 
 
 def code_card(text, x=470, y=60, w=210, h=84, size=30):
@@ -469,7 +518,7 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
         ch.append(inst("c%d" % (i + 1), dial, x0 + i * step, 160, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(k, (i + 1) / (ANIM + 1)), 3 + i))
-    ch.append(art(near_thing(k, 1) + answer_row(answer, 330 if dials <= 4 else 336, 30), last))
+    ch.append(art(near_thing(k, 1) + answer_row(answer, 296, 30), last))
     if clue:
         ch.append(art(code_card(clue), last))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
@@ -564,7 +613,7 @@ def m9_closeup():
           art(board_art(0) + [R(300, 120, 100, 100, "#1d1d24", INK, 3, 12)], 2),
           item(None, 42, 350, 170, 70, 2, 0.35), hit("hitMc", 290, 110, 120, 120, 2), art(caption("It wants a star"), 2),
           # "a3": the pictures
-          art([R(120, 30, 460, 360, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs", 396), 3)]
+          art([R(120, 30, 460, 360, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
     for i, name in enumerate(PAIR_ORDER):
         r, c = divmod(i, 6)
         ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 44 + r * 84, 3))
