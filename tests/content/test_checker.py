@@ -115,7 +115,7 @@ def touch_scene():
 
 
 TOUCH = Table("Root", [], tappable=[r"^DownBtn$", r"^Clip\d\.m\d+$", r"\.m\d+_1\.obj\d+_\d$"],
-              closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"])
+              closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], covers=[((0, 0, 240, 56), "the bar")])
 
 
 def reward(**changes):
@@ -130,6 +130,7 @@ TOUCH_CASES = [
     ("a hotspot too flat", lambda s: s["Spot"]["children"][0]["draw"][0].update(rect=[0, 0, 80, 40]),
      "Clip1.m1: hit area 80 by 40"),
     ("a reward under the Down arrow", reward(x=330, y=340), "Clip1.m1.m1_1.obj6_0: lies under DownBtn"),
+    ("a hotspot under the shell's bar", lambda s: s["View"]["children"][0].update(y=30), "Clip1.m1: lies under the bar"),
     ("artwork under the Down arrow", lambda s: s["Close"]["children"].append(
         {"draw": [{"rect": [300, 300, 100, 80], "fill": "#ffffff"}]}), "Clip1.m1.m1_1: artwork at 300,300"),
 ]

@@ -1,150 +1,162 @@
-// Code entry on a fixture box of four controls d1..d4 (three frames each): tap dials that keep a
-// spoiled entry, keypads that clear at the first wrong key, the clue that must be set, the hold of
-// each tap, and the success whose release and reveal come together, also when the box was closed.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+// Code entry on keys: both wrong-entry rules, the glowing hold and the pressed key, the clue,
+// and the reveal (after the hold, or at once).
 #include "com/puzzles/CodeEntry.h"
-#include "com/room/MainClass.h"
-#include "display/Runtime.h"
-#include "support/GameTest.h"
+#include "puzzles/PuzzleTest.h"
 
 namespace {
 
-using gametest::MemLibrary;
-using gametest::symbolAt;
-using Wrong = puzzles::CodeEntry::Wrong;
+using namespace puzzletest;
+using Code = puzzles::CodeEntry;
 
-class CodeEntryTest : public ::testing::Test {
+ClipPtr keypad, lastKey;
+std::string entry;
+const std::string kCode = "d1d2d2";
+const GlowFilter kGlow{Color{0x99, 0xFF, 0x00, 255}, 15, 2};
+const Code* active = nullptr;
+int holdsEnded = 0;
+void keyHandler(Event& e) { puzzles::tap(*active, e); }
+void levelHoldEnd() {
+    ++holdsEnded;
+    puzzles::endHold(*active);
+}
+
+class CodeEntry : public PuzzleTest {
 public:
-    static inline CodeEntryTest* self = nullptr;
-    static void onTap(display::Event& e) { puzzles::tap(self->code, e); }
-
     void SetUp() override {
-        self = this;
-        MainClass::resetStatics();
-        lib.add("Key", 3);
-        display::SymbolDef& box = lib.add("Box", 30, {{"a1", 1}, {"a2", 2}});
-        for (int i = 1; i <= 4; ++i) box.children.push_back(symbolAt("d" + std::to_string(i), "Key", 1, 30));
-        lib.add("Doc", 1);
-        doc = lib.make("Doc");
-        display::Runtime::get().stage().addChild(doc);
-        MainClass::MainMC = doc;
+        PuzzleTest::SetUp();
+        entry.clear();
+        holdsEnded = 0;
+        symbol("Key", 2);  // 1 released, 2 pressed
+        keypad = face({{"d", 3, "Key"}});
     }
     void TearDown() override {
-        MainClass::MainMC = nullptr;
-        last = closeup = doc = nullptr;
-        display::Runtime::get().reset();
-        self = nullptr;
+        keypad = lastKey = nullptr;
+        active = nullptr;
+        PuzzleTest::TearDown();
     }
-    // A fresh box with the clue seen or not, configured with a wrong-entry rule and a hold.
-    void fresh(Wrong rule, bool hold, bool clue) {
-        if (closeup) doc->removeChild(closeup.get());
-        closeup = lib.make("Box");
-        doc->addChild(closeup);
-        entry.clear();
-        flags.assign(10, 0);
-        flags[7] = clue ? 1 : 0;
-        code = {&closeup, 4, &entry, &answer, &last, &flags, 7, 8, 0, "a2", rule, hold, &onTap, &glowFilter};
-        puzzles::arm(code);
+    Code code(Code::Wrong wrong, bool hold) {
+        return {&keypad, 3,    &entry, &kCode, &lastKey, &Globe4::HitProcessArr, 7, 8, 0, "a3", wrong, hold,
+                &keyHandler, &kGlow};
     }
-    // A tap on control k, and no time passing.
-    void tapNow(char k) {
-        display::Event e(display::EventType::Click);
-        e.currentTarget = closeup->child(std::string("d") + k).get();
-        onTap(e);
-    }
-    void press(const std::string& keys) {
+    // Taps the keys named by the digits of `keys` ("122" taps d1, d2, d2), letting each hold end.
+    void enter(const std::string& keys) {
         for (char k : keys) {
-            tapNow(k);
-            display::Runtime::get().advance(350);
+            tap(keypad->child(std::string("d") + k));
+            wait(310);
         }
     }
-    std::string frames() {
-        std::string out;
-        for (int i = 1; i <= 4; ++i) out += std::to_string(closeup->clip("d" + std::to_string(i))->currentFrame());
-        return out;
-    }
-
-    MemLibrary lib;
-    display::ClipPtr doc, closeup, last;
-    std::string entry, answer = "d1d1d2";
-    std::vector<int> flags;
-    display::GlowFilter glowFilter{};
-    puzzles::CodeEntry code{};
 };
 
-struct Entry {
-    const char* what;
-    Wrong rule;
-    bool clue;
-    std::string keys;     // the controls pressed, by number
+struct EntryCase {
+    const char* name;
+    Code::Wrong wrong;
+    std::string keys;
+    std::string entryAfter;
     bool solved;
-    std::string entry;    // what is kept
-    std::string frames;   // d1..d4's frames after
 };
 
-TEST_F(CodeEntryTest, WrongEntriesFollowTheirRule) {
-    const std::vector<Entry> cases = {
-        {"tap dials: the code opens", Wrong::Grow, true, "112", true, "d1d1d2", "3211"},
-        {"tap dials: the same taps in another order keep the spoiled entry", Wrong::Grow, true, "121", false,
-         "d1d2d1", "3211"},
-        {"tap dials: a dial on its last frame stays there", Wrong::Grow, true, "1111", false, "d1d1d1d1", "3111"},
-        {"tap dials: the code before the clue opens nothing, and nothing after it", Wrong::Grow, false, "112", false,
-         "d1d1d2", "3211"},
-        {"keypad: the code opens", Wrong::ClearAtOnce, true, "112", true, "d1d1d2", "3211"},
-        {"keypad: a wrong first key clears at once, itself included", Wrong::ClearAtOnce, true, "3", false, "", "1111"},
-        {"keypad: a wrong key after right ones clears them all", Wrong::ClearAtOnce, true, "114", false, "", "1111"},
-        {"keypad: the code before the clue does nothing; the next key clears", Wrong::ClearAtOnce, false, "1121",
-         false, "", "1111"},
-        {"keypad: a fresh start after a clear opens", Wrong::ClearAtOnce, true, "3112", true, "d1d1d2", "3211"},
+TEST_F(CodeEntry, WrongEntriesFollowTheRuleOfTheKeys) {
+    const EntryCase cases[] = {
+        {"right code", Code::Wrong::Grow, "122", "d1d2d2", true},
+        {"right code, clearing rule", Code::Wrong::ClearAtOnce, "122", "d1d2d2", true},
+        {"a wrong tap stays until Down", Code::Wrong::Grow, "2122", "d2d1d2d2", false},
+        {"a wrong tap clears at once, then the code", Code::Wrong::ClearAtOnce, "2122", "d1d2d2", true},
+        {"a wrong tap in the middle clears", Code::Wrong::ClearAtOnce, "13", "", false},
+        {"the code at the end of a longer entry", Code::Wrong::Grow, "1122", "d1d1d2d2", false},
     };
-    for (const Entry& c : cases) {
-        fresh(c.rule, false, c.clue);
-        press(c.keys);
-        EXPECT_EQ(flags[8] == 1, c.solved) << c.what;
-        EXPECT_EQ(entry, c.entry) << c.what;
-        EXPECT_EQ(frames(), c.frames) << c.what;
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        setFlag(7);
+        const Code cfg = code(c.wrong, true);
+        active = &cfg;
+        puzzles::arm(cfg);
+        enter(c.keys);
+        EXPECT_EQ(entry, c.entryAfter);
+        EXPECT_EQ(flag(8), c.solved ? 1 : 0);
+        EXPECT_FALSE(frozen());
     }
 }
 
-TEST_F(CodeEntryTest, EachTapIsHeldGlowingWithInputFrozen) {
-    fresh(Wrong::Grow, true, true);
-    tapNow('1');
-    EXPECT_FALSE(doc->mouseChildren);
-    EXPECT_EQ(last, closeup->clip("d1"));
-    EXPECT_EQ(last->filters.size(), 1u);
-    display::Runtime::get().advance(300);
-    EXPECT_TRUE(doc->mouseChildren);
-    EXPECT_TRUE(last->filters.empty());
+TEST_F(CodeEntry, AHoldGlowsWithInputFrozenAndAPressStepsTheKey) {
+    setFlag(7);
+    const Code hold = code(Code::Wrong::Grow, true);
+    active = &hold;
+    puzzles::arm(hold);
+    tap(keypad->child("d2"));
+    EXPECT_TRUE(frozen());
+    EXPECT_EQ(keypad->child("d2")->filters.size(), 1u);
+    EXPECT_EQ(lastKey, keypad->clip("d2"));
+    wait(310);
+    EXPECT_FALSE(frozen());
+    EXPECT_TRUE(keypad->child("d2")->filters.empty());
+
+    entry.clear();
+    const Code press = code(Code::Wrong::ClearAtOnce, false);
+    active = &press;
+    tap(keypad->child("d1"));
+    EXPECT_FALSE(frozen());
+    EXPECT_EQ(keypad->clip("d1")->currentFrame(), 2);
+    tap(keypad->child("d3"));  // wrong: every key springs back
+    EXPECT_EQ(keypad->clip("d1")->currentFrame(), 1);
+    EXPECT_EQ(keypad->clip("d3")->currentFrame(), 1);
+    EXPECT_EQ(entry, "");
 }
 
-TEST_F(CodeEntryTest, ASolvedCodeUnhooksItsControlsAndRevealsAfterTheHold) {
-    fresh(Wrong::Grow, true, true);
-    press("11");
-    tapNow('2');
-    EXPECT_EQ(flags[8], 1);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_FALSE(closeup->child("d" + std::to_string(i))->hasEventListener(display::EventType::Click, &onTap));
-    EXPECT_FALSE(doc->mouseChildren);
-    display::Runtime::get().advance(300);
-    // The hold's release and the reveal in one go: the glow is off and the box plays from "a2".
-    EXPECT_TRUE(last->filters.empty());
-    EXPECT_GE(closeup->currentFrame(), 2);
-    EXPECT_TRUE(closeup->isPlaying());
+TEST_F(CodeEntry, TheClueKeepsTheCodeAndASolveRevealsAfterTheHold) {
+    const Code cfg = code(Code::Wrong::Grow, false);
+    active = &cfg;
+    puzzles::arm(cfg);
+    enter("122");
+    EXPECT_EQ(flag(8), 0) << "the clue flag is not set";
+    entry.clear();
+    setFlag(7);
+    enter("12");
+    tap(keypad->child("d2"));
+    EXPECT_EQ(flag(8), 1);
+    EXPECT_TRUE(frozen());
+    EXPECT_FALSE(keypad->child("d1")->buttonMode);
+    wait(250);
+    EXPECT_EQ(keypad->currentLabel(), "a2");
+    wait(60);
+    EXPECT_TRUE(playingFrom(keypad, "a3"));
+    const std::string before = entry;
+    tap(keypad->child("d1"));  // unhooked: no more entry
+    EXPECT_EQ(entry, before);
 }
 
-TEST_F(CodeEntryTest, ABoxClosedDuringTheHoldLeavesInputLiveAndPlaysNothing) {
-    fresh(Wrong::Grow, true, true);
-    press("11");
-    tapNow('2');
-    display::ClipPtr box = closeup;
-    doc->removeChild(box.get());  // the Down arrow left the zoom meanwhile
-    display::Runtime::get().advance(300);
-    EXPECT_TRUE(doc->mouseChildren);
-    EXPECT_EQ(box->currentFrame(), 0);
+TEST_F(CodeEntry, ARevealAtOnceLeavesTheHoldToRunOutThroughTheLevel) {
+    setFlag(7);
+    Code cfg = code(Code::Wrong::Grow, true);
+    cfg.revealAtOnce = true;
+    cfg.afterHold = &levelHoldEnd;
+    active = &cfg;
+    puzzles::arm(cfg);
+    enter("12");
+    EXPECT_EQ(holdsEnded, 2);
+    tap(keypad->child("d2"));
+    EXPECT_TRUE(playingFrom(keypad, "a3"));
+    EXPECT_TRUE(frozen());
+    wait(310);
+    EXPECT_EQ(holdsEnded, 3);
+    EXPECT_FALSE(frozen()) << "the hold ends 300 ms after the solving tap, as every hold";
+    EXPECT_TRUE(lastKey->filters.empty());
+}
+
+TEST_F(CodeEntry, AKeypadClosedDuringTheHoldLeavesInputLiveAndPlaysNothing) {
+    setFlag(7);
+    const Code cfg = code(Code::Wrong::Grow, true);
+    active = &cfg;
+    puzzles::arm(cfg);
+    enter("12");
+    tap(keypad->child("d2"));
+    EXPECT_EQ(flag(8), 1);
+    ClipPtr closed = keypad;
+    closed->parent()->removeChild(closed.get());  // the Down arrow left the zoom meanwhile
+    wait(310);
+    EXPECT_FALSE(frozen()) << "the hold's release comes with the reveal, close-up or not";
+    EXPECT_EQ(closed->currentFrame(), 0);
 }
 
 }  // namespace

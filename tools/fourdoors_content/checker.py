@@ -23,6 +23,8 @@ least 48 by 48 units on the stage (the box of what it draws on its frame 1, clea
 Table.closeups holds patterns of the paths of close-ups, Table.arrows the paths of the arrow
 buttons shown over them: nothing tappable of a close-up lies under an arrow, and no artwork of a
 close-up does either (a layer as wide as the view, a backdrop, does not count).
+Table.covers holds the parts of the shell drawn over the scene (its bar, the countdown): nothing
+tappable lies under them.
 """
 import math
 import re
@@ -42,7 +44,8 @@ SCENE_TOUCH = dict(
         r"\.m\d+_1\.(obj\d+_\d|ClickMc\d?|d\d+)$",                # rewards, openers, controls of close-ups
         r"^InWind\.in_\d\.(obj\d+_\d|ClickMc|n\d\.ClickMc)$",       # the window's openers and rewards
     ],
-    closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], pictures=r"_ItemPic")
+    closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], pictures=r"_ItemPic",
+    covers=[((0, 0, 242, 58), "the level panel's bar"), ((596, 0, 700, 50), "the countdown and score")])
 
 
 def names(n, prefix="d"):
@@ -62,6 +65,7 @@ class Table:
     closeups: list = field(default_factory=list)
     arrows: list = field(default_factory=list)
     pictures: str = r"^$"      # symbols placed under a tappable name that only show something
+    covers: list = field(default_factory=list)   # ((x0, y0, x1, y1), what): the shell's parts over the scene
     view_w: float = 700
 
 
@@ -280,6 +284,7 @@ def check_touch(ct, table):
             w, h = b[2] - b[0], b[3] - b[1]
             if w < MIN_TOUCH - 0.05 or h < MIN_TOUCH - 0.05:
                 problems.append("%s: hit area %.0f by %.0f, wanted at least %d by %d" % (path, w, h, MIN_TOUCH, MIN_TOUCH))
+            problems += ["%s: lies under %s" % (path, what) for area, what in table.covers if _meets(b, area)]
     arrows = [(a, boxes[a]) for a in table.arrows if a in boxes]
     for a in table.arrows:
         if a not in boxes:

@@ -16,13 +16,18 @@ bool flagSet(const CodeEntry& c, int n) {
 
 std::string controlName(int i) { return "d" + std::to_string(i); }
 
-// The end of a hold: input back and the glow off the control tapped last.
+// A hold runs out: the level's callback, else endHold.
+void holdRunsOut(const CodeEntry& c) {
+    if (c.afterHold) c.afterHold();
+    else endHold(c);
+}
+
+}  // namespace
+
 void endHold(const CodeEntry& c) {
     MainClass::EnabledFunc();
     if (c.last && *c.last) (*c.last)->filters.clear();
 }
-
-}  // namespace
 
 void arm(const CodeEntry& c) {
     display::ClipPtr box = c.closeup ? *c.closeup : nullptr;
@@ -58,12 +63,12 @@ void tap(const CodeEntry& c, display::Event& e) {
     }
 
     const bool solved = *c.entry == *c.answer && flagSet(c, c.clueFlag);
-    if (!solved) {
+    if (!solved || c.revealAtOnce) {
         if (hold) {
             const CodeEntry* cfg = &c;
-            display::Runtime::get().setTimeout(c.holdMs, [cfg] { endHold(*cfg); });
+            display::Runtime::get().setTimeout(c.holdMs, [cfg] { holdRunsOut(*cfg); });
         }
-        return;
+        if (!solved) return;
     }
     MainClass::DisabledFunc();
     if (c.flags && static_cast<size_t>(c.solvedFlag) < c.flags->size()) (*c.flags)[c.solvedFlag] = 1;
@@ -74,11 +79,15 @@ void tap(const CodeEntry& c, display::Event& e) {
             k->removeEventListener(display::EventType::Click, c.onTap);
         }
     }
+    if (c.revealAtOnce) {
+        box->gotoAndPlay(c.revealLabel);
+        return;
+    }
     const CodeEntry* cfg = &c;
     std::weak_ptr<display::Clip> held = box;
     const std::string label = c.revealLabel;
     display::Runtime::get().setTimeout(c.holdMs, [cfg, hold, held, label] {
-        if (hold) endHold(*cfg);
+        if (hold) holdRunsOut(*cfg);
         if (display::ClipPtr closeup = held.lock()) closeup->gotoAndPlay(label);
     });
 }

@@ -6,7 +6,8 @@
 //     until the level empties it (the Down arrow). Each tap is held 300 ms, glowing, input frozen.
 //   - ClearAtOnce (keypads): the first key that leaves the answer empties the entry and puts
 //     every key back on frame 1; a hold per press is optional.
-// A complete entry counts only while the clue flag is set. Solved: the solved flag is set, the
+// A complete entry counts only while the clue flag is set (the level's clue, or the flag that lets
+// the keypad be armed at all). Solved: the solved flag is set, the
 // clue item leaves the strip (if any), the controls are unhooked and, 300 ms later, the close-up
 // plays from its reveal label. The hold's release and the reveal run in that order in the same
 // tick, so nothing can slip in between; a close-up closed meanwhile plays nothing.
@@ -35,7 +36,12 @@ struct CodeEntry {
     display::Handler onTap;            // the level's handler (calls tap())
     const display::GlowFilter* glow;
     double holdMs = 300;
+    bool revealAtOnce = false;         // the close-up plays on at the solving tap (the hold runs out on its own)
+    void (*afterHold)() = nullptr;     // the level's callback at the end of each hold (else the hold ends itself)
 };
+
+// The end of a hold: input back, the glow off the control tapped last.
+void endHold(const CodeEntry& c);
 
 // Makes every control tappable.
 void arm(const CodeEntry& c);

@@ -823,8 +823,8 @@ def window_art(m, curtain, box, part="all"):
     return m.prims(base + prims)
 
 
-M20_ROOM = Map(452, 58, 0.62)
-M20_NEAR = Map(218, 50, 1.2)
+M20_ROOM = Map(452, 62, 0.62)   # below the countdown and score
+M20_NEAR = Map(262, 62, 1.2)    # clear of the bar (x ..242) and the Down arrow
 symbol("L1_m20_Click", [art(clear_backing(window_art(M20_NEAR, 1, 0, "curtain")))])
 symbol("L1_m20_Click1", [art(M20_NEAR.prims([R(66, 168, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3),
                                              R(70, 176, 80, 38, grad("#6a86b8", "#3a5688"), INK, 3, 4),
