@@ -165,6 +165,7 @@ struct Renderer::Impl {
     SDL_Rect targetRect{0, 0, 0, 0};  // the output, or the layer being painted, in its pixels
     std::vector<SDL_Rect> clips;
     RenderStats stats;
+    Tex noTexture;  // what a drawing wholly off the view draws (nothing)
 
     std::unordered_map<uint64_t, Tex> drawings, texts, glows;
     std::unordered_map<uint64_t, Layer> layers;
@@ -278,11 +279,30 @@ struct Renderer::Impl {
         return &(map[key] = t);
     }
 
-    Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky) {
+    // A drawing is rasterised whole, once per scale step. One that would come out larger than a
+    // texture may be (a small shape under a huge scale) is rasterised only where it can reach the
+    // view (the target, or the clip around it), at its own scale, so the canvas never outgrows
+    // the view however large the shape is.
+    Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky, const Rect& bounds, const Matrix& m) {
+        const double sx = stepScale(kx, baseX), sy = stepScale(ky, baseY);
         uint64_t key = mix(mix(hash, static_cast<uint64_t>(kx + 4096)), static_cast<uint64_t>(ky + 4096));
+        std::optional<Rect> part;
+        if (bounds.w * sx > kMaxLayerSide || bounds.h * sy > kMaxLayerSide) {
+            constexpr double kMargin = 2;  // anti-aliased edges
+            const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
+            Rect seen = intersect(bounds, mapRect(invert(m), {v.x - kMargin, v.y - kMargin, v.w + 2 * kMargin,
+                                                              v.h + 2 * kMargin}));
+            if (seen.empty()) return &noTexture;
+            // On whole pixels of the canvas, so that a shape that holds still finds its texture again.
+            double x0 = std::floor(seen.x * sx), y0 = std::floor(seen.y * sy);
+            double x1 = std::ceil(seen.right() * sx), y1 = std::ceil(seen.bottom() * sy);
+            part = Rect{x0 / sx, y0 / sy, (x1 - x0) / sx, (y1 - y0) / sy};
+            key = mixD(mixD(mixD(mixD(mix(key, 0xc11b), x0), y0), x1), y1);
+        }
         if (Tex* t = cached(drawings, key)) return t;
         ++stats.rasterised;
-        raster::Canvas cv = raster::rasterise(d, stepScale(kx, baseX), stepScale(ky, baseY), env);
+        raster::Canvas cv = raster::rasterise(d, sx, sy, env, kMaxLayerSide, part ? &*part : nullptr);
+        stats.largestRaster = std::max(stats.largestRaster, static_cast<long>(cv.w) * cv.h);
         return store(drawings, key, fromCanvas(cv));
     }
 
@@ -681,7 +701,7 @@ struct Renderer::Impl {
                                    ? rotatedTex(s->drawing, hash, m)
                                    : nullptr;
                 if (rotated && rotated->tex) blit(*rotated, Matrix{1, 0, 0, 1, m.tx, m.ty}, alpha);
-                else blit(*drawingTex(s->drawing, hash, kx, ky), m, alpha);
+                else blit(*drawingTex(s->drawing, hash, kx, ky, ni->ownBounds, m), m, alpha);
             }
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
             if (!t->text().empty() && onView({0, 0, t->style().w, t->style().h}, m)) {
