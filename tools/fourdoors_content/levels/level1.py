@@ -95,6 +95,7 @@ ANS_M14 = [4, 1, 2, 4, 1, 3, 2, 4]
 ANS_M19 = [5, 4, 2]
 ANS_M27 = [2, 1, 1, 1, 2, 2, 2, 2, 1, 2, 1, 1, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1, 1, 2, 2, 2, 2, 2]
 SWAP_GOAL = [1, 2, 3, 4, 5, 1]
+SWAP_START = [5, 3, 1, 2, 1, 4]   # the shelf's blocks before they are swapped
 
 
 # =============================================================================================
@@ -653,12 +654,16 @@ hotspot(15, 4, "L1_m15_1", room_sym="L1_m15_2")
 
 
 # --- m16: a shelf with six picture blocks; set in the right order, its drawer opens on item 10 ---
+def shelf_blocks(m, order):
+    """The six picture blocks on the shelf, in that order."""
+    return [p for i, k in enumerate(order) for p in Map(m.x(20 + i * 66), m.y(18), m.d(60) / 64).prims(swap_picture(k))]
+
+
 def shelf_art(m, state, t=0.0, blocks=True):
     prims = [R(0, 0, 420, 150, grad(WOOD, WOOD_D), INK, 4, 6), R(10, 10, 400, 80, "#4a2f1a", INK, 3, 4)]
     out = [art(m.prims(prims))]
-    if blocks:
-        for i in range(6):
-            out.append(art(Map(m.x(20 + i * 66), m.y(18), m.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))))
+    if blocks:   # solved, the blocks show the order that opened the drawer
+        out.append(art(shelf_blocks(m, SWAP_GOAL if state >= 1 else SWAP_START)))
     dy = 0 if state == 0 else (t * 40 if state == 1 else 40)
     out.append(art(m.prims([R(110, 98 + dy * 0.2, 200, 44 + dy * 0.3, "#2e1e12", INK, 2, 3) if dy else R(110, 98, 200, 44, grad(WOOD_L, WOOD), INK, 3, 4),
                             R(110, 98 + dy, 200, 44, grad(WOOD_L, WOOD), INK, 3, 4), R(194, 114 + dy, 32, 10, BRASS, INK, 2, 4)])))
@@ -667,7 +672,7 @@ def shelf_art(m, state, t=0.0, blocks=True):
 
 M16_ROOM = Map(450, 92, 0.42)
 M16_NEAR = Map(140, 60, 1.0)
-symbol("L1_m16_Click", [art(clear_backing([p for i in range(6) for p in Map(M16_NEAR.x(20 + i * 66), M16_NEAR.y(18), M16_NEAR.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))]))])
+symbol("L1_m16_Click", [art(clear_backing(shelf_blocks(M16_NEAR, SWAP_START)))])
 room_picture(16, [
     shelf_art(M16_ROOM, 0),
     shelf_art(M16_ROOM, 2) + [item("obj10_0", 10, M16_ROOM.x(210), M16_ROOM.y(150), M16_ROOM.d(60))],
