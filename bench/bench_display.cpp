@@ -230,6 +230,45 @@ void BusyFrameCold(benchmark::State& state) {
     Runtime::get().reset();
 }
 
+// ---------------------------------------------------------------- a level's views, from content/
+
+// A level's view as the game draws it, while an item is dragged across it: the copy moves every
+// frame, so every frame is drawn anew (a still view draws nothing new at all).
+Library& gameContent() {
+    static Library lib;
+    static bool loaded = false;
+    if (!loaded) {
+        lib.loadDir(FOURDOORS_CONTENT_DIR);
+        lib.validate();
+        loaded = true;
+    }
+    return lib;
+}
+
+void LevelViewDrag(benchmark::State& state, const char* scene, int view, const char* item) {
+    Runtime::get().reset();
+    Library& lib = gameContent();
+    Stage& st = Runtime::get().stage();
+    ClipPtr room = lib.create(scene);
+    st.addChild(room);
+    room->gotoAndStop(view);
+    ClipPtr copy = lib.create(item);
+    st.addChild(copy);
+    Screen s;
+    Renderer r(s.sdl, FOURDOORS_CONTENT_DIR);
+    for (int i = 0; i < 5; ++i) r.draw(st);
+    int f = 0;
+    for (auto _ : state) {
+        copy->x = 60 + (f * 7) % 580;
+        copy->y = 80 + (f * 3) % 300;
+        r.draw(st);
+        SDL_RenderPresent(s.sdl);
+        ++f;
+    }
+    state.counters["blits"] = r.lastFrame().blits;
+    Runtime::get().reset();
+}
+
 BENCHMARK(EmptyFrame);
 BENCHMARK(FrameAdvance300Clips);
 BENCHMARK(HitTest300Clips);
@@ -275,6 +314,11 @@ int main(int argc, char** argv) {
         buildBusy();
         return screenshot(Runtime::get().stage(), "", argv[2]) ? 0 : 1;
     }
+    // Level 4's four views, and level 1's busiest for comparison.
+    for (int v = 1; v <= 4; ++v)
+        benchmark::RegisterBenchmark(("Level4View" + std::to_string(v) + "Drag").c_str(), LevelViewDrag, "LevelMClip7", v,
+                                     "L4Item27");
+    benchmark::RegisterBenchmark("Level1View6Drag", LevelViewDrag, "LevelMClip4", 6, "L1Item13");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
