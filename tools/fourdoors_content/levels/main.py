@@ -324,7 +324,7 @@ MAIN.add("UI_LoadBtn", [
 selection_clip()
 
 # --- the level pictures ---------------------------------------------------------------------
-LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The clock tower", 4: "The lighthouse"}
+LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The laboratory", 4: "The lighthouse"}
 
 
 def level_picture(n):
