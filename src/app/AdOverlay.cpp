@@ -5,13 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string>
-
-#include <fcntl.h>   // open: the screenshot's file, written with checked writes
-#include <unistd.h>
 
 #include "display/Render.h"
 #include "display/RenderRaster.h"
@@ -149,43 +144,7 @@ bool screenshotPng(display::Stage& stage, const std::string& contentDir, const s
                    std::string* error) {
     Offscreen o;
     if (!drawTo(o, stage, contentDir, error)) return false;
-    // Encoded in memory first, then written with every write and the close checked: SDL_image
-    // does not report a write that failed (a full disk, /dev/full), so a screenshot could pass
-    // for written when nothing was.
-    std::string png;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        *error = std::string("cannot encode the screenshot: ") + SDL_GetError();
-        return false;
-    }
-    rw->hidden.unknown.data1 = &png;
-    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(o.surface, rw, 1) != 0 || png.empty()) {
-        *error = "cannot encode the screenshot: " + std::string(IMG_GetError());
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-    bool written = fd >= 0;
-    for (size_t at = 0; written && at < png.size();) {
-        ssize_t n = ::write(fd, png.data() + at, png.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) at += static_cast<size_t>(n);
-    }
-    const int writeError = errno;
-    if (fd >= 0 && ::close(fd) != 0 && written) written = false;
-    if (!written) {
-        *error = "cannot write " + path + ": " + std::strerror(writeError ? writeError : errno);
-        return false;
-    }
-    return true;
+    return display::savePng(o.surface, path, error);
 }
 
 bool drawOffscreen(display::Stage& stage, const std::string& contentDir, std::string* error) {

@@ -11,12 +11,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>   // open: a picture file, written with checked writes
+#include <unistd.h>
 
 #include "display/RenderRaster.h"
 
@@ -838,6 +842,44 @@ void Renderer::setOverlay(const std::function<void(SDL_Renderer*, int, int)>& fn
 
 const RenderStats& Renderer::lastFrame() const { return impl_->stats; }
 
+bool savePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+    // Encoded in memory first, then written with every write and the close checked: SDL_image
+    // does not report a write that failed (a full disk, /dev/full), so a picture could pass for
+    // written when nothing was.
+    std::string png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        *error = std::string("cannot encode a picture: ") + SDL_GetError();
+        return false;
+    }
+    rw->hidden.unknown.data1 = &png;
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
+        *error = "cannot encode a picture for " + path + ": " + IMG_GetError();
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    int failure = fd < 0 ? errno : 0;
+    for (size_t at = 0; !failure && at < png.size();) {
+        ssize_t n = ::write(fd, png.data() + at, png.size() - at);
+        if (n > 0) at += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR) failure = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && !failure) failure = errno;
+    if (failure) {
+        *error = "cannot write " + path + ": " + std::strerror(failure);
+        return false;
+    }
+    return true;
+}
+
 bool screenshot(Stage& stage, const std::string& contentDir, const std::string& pngPath, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
@@ -855,8 +897,9 @@ bool screenshot(Stage& stage, const std::string& contentDir, const std::string& 
         Renderer renderer(sdl, contentDir);
         renderer.draw(stage);
         SDL_RenderPresent(sdl);
-        ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-        if (!ok) std::fprintf(stderr, "fourdoors: cannot write %s: %s\n", pngPath.c_str(), IMG_GetError());
+        std::string error;
+        ok = savePng(surface, pngPath, &error);
+        if (!ok) std::fprintf(stderr, "fourdoors: %s\n", error.c_str());
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -9,6 +9,7 @@
 #include "display/DisplayObject.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace display {
 
@@ -40,6 +41,10 @@ private:
 // the placement, alpha, visibility, mask and glows of every object that can be seen. Equal
 // fingerprints draw the same picture, so a window presents a new frame only when it changes.
 uint64_t pictureSignature(const DisplayObject& root);
+
+// Writes the surface to a PNG file, every write and the close checked. False with the reason in
+// *error ("cannot write FILE: No space left on device").
+bool savePng(SDL_Surface* surface, const std::string& path, std::string* error);
 
 // Renders the stage with the software renderer to a PNG file of width by height pixels.
 // Needs no display. Returns false (with a message on stderr) when writing fails.

@@ -1,6 +1,6 @@
 // Content that asks for more than any scene needs: a clear load error naming the file and the
-// symbol, before anything is allocated for it; and a shape scaled far beyond the stage draws
-// with a canvas no larger than the part of it on the stage.
+// symbol, before anything is allocated for it; a shape scaled far beyond the stage draws with a
+// canvas no larger than the part of it on the stage; a picture that cannot be written fails.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -111,6 +111,15 @@ TEST(HostileRender, AShapeScaledFarBeyondTheStageIsRasterisedOnlyWhereItCanBeSee
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     Runtime::get().reset();
+}
+
+// A picture written to a full disk is not reported as written.
+TEST(HostileRender, AScreenshotToAFullDiskFails) {
+    Runtime::get().reset();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(screenshot(Runtime::get().stage(), "", "/dev/full"));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot write /dev/full: No space left on device"), std::string::npos) << err;
 }
 
 }  // namespace

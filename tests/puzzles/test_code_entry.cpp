@@ -144,4 +144,19 @@ TEST_F(CodeEntry, ARevealAtOnceLeavesTheHoldToRunOutThroughTheLevel) {
     EXPECT_TRUE(lastKey->filters.empty());
 }
 
+TEST_F(CodeEntry, AKeypadClosedDuringTheHoldLeavesInputLiveAndPlaysNothing) {
+    setFlag(7);
+    const Code cfg = code(Code::Wrong::Grow, true);
+    active = &cfg;
+    puzzles::arm(cfg);
+    enter("12");
+    tap(keypad->child("d2"));
+    EXPECT_EQ(flag(8), 1);
+    ClipPtr closed = keypad;
+    closed->parent()->removeChild(closed.get());  // the Down arrow left the zoom meanwhile
+    wait(310);
+    EXPECT_FALSE(frozen()) << "the hold's release comes with the reveal, close-up or not";
+    EXPECT_EQ(closed->currentFrame(), 0);
+}
+
 }  // namespace

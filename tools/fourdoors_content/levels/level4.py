@@ -60,14 +60,16 @@ def item(name, n, cx, cy, size, frames=None, alpha=None, sym=None):
 
 
 def pickable(n):
-    """Item n over a clear pad as large as its box: a touch anywhere on it counts, the hole of a
-    coil of rope included."""
+    """Item n over a clear pad as large as its box (a touch anywhere on it counts, the hole of a
+    coil of rope included) and its shadow."""
     name = "L4_Pick%d" % n
     if name not in SYMBOLS:
         x0, y0, x1, y1 = ITEM_BOUNDS[n]
         side = max(x1 - x0, y1 - y0)
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        symbol(name, [art([R(r1(cx - side / 2), r1(cy - side / 2), r1(side), r1(side), "#ffffff00", None)]),
+        # its soft shadow is part of it, so that the shadow goes when the item is taken
+        symbol(name, [art([R(r1(cx - side / 2), r1(cy - side / 2), r1(side), r1(side), "#ffffff00", None),
+                           E(r1(cx), r1(y1 - 1), r1(side * 0.42), r1(side * 0.09), "#00000030", None)]),
                       inst(None, item_symbol(4, n), mouse=False)])
     return name
 
@@ -975,7 +977,6 @@ for _v in range(1, 5):
     if _v == 3:
         ch.append(inst("ladder", "L4_Ladder"))
     for (n, cx, cy, sz) in LOOSE[_v]:
-        ch.append(art([E(cx, cy + sz / 2 - 6, sz / 2, 7, "#00000033", None)]))
         ch.append(loose(n, cx, cy, sz))
     symbol("L4_View%d" % _v, ch)
 

@@ -324,7 +324,7 @@ MAIN.add("UI_LoadBtn", [
 selection_clip()
 
 # --- the level pictures ---------------------------------------------------------------------
-LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The clock tower", 4: "The lighthouse"}
+LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The laboratory", 4: "The lighthouse"}
 
 
 def level_picture(n):
@@ -634,4 +634,6 @@ TAPPABLE = [
     r"^pannals\.(Up_Arr|Down_Arr)$",
     r"^pannals\.content\d\.md\d+$",
 ]
-TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE)], ITEMS.filename: check_items}
+TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE,
+                                              covers=[((0, 430, 800, 480), "the banner's place on a phone")])],
+          ITEMS.filename: check_items}
