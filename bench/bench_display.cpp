@@ -233,8 +233,8 @@ void BusyFrameCold(benchmark::State& state) {
 
 // ---------------------------------------------------------------- a level's views, from content/
 
-// A level's view as the game draws it, while an item is dragged across it: the copy moves every
-// frame, so every frame is drawn anew (a still view draws nothing new at all).
+// A level's view as the window plays it while an item is dragged across it: the frame loop runs
+// and the copy moves every frame, so every frame is drawn anew (a still view draws nothing new).
 Library& gameContent() {
     static Library lib;
     static bool loaded = false;
@@ -260,9 +260,17 @@ void LevelViewDrag(benchmark::State& state, const char* scene, int view, const c
     for (int i = 0; i < 5; ++i) r.draw(st);
     int f = 0;
     for (auto _ : state) {
+        Runtime::get().runFrame();
         copy->x = 60 + (f * 7) % 580;
         copy->y = 80 + (f * 3) % 300;
         r.draw(st);
+        SDL_RenderPresent(s.sdl);
+        ++f;
+    }
+    state.counters["blits"] = r.lastFrame().blits;
+    Runtime::get().reset();
+}
+
 // Level 3's busiest views from the game's own content, every frame moving: the workshop while its
 // shutter rolls up and its door swings open (over and over), the vault while the exit's light
 // floods out. The frame loop runs and the software renderer draws, as in the window.
