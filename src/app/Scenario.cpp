@@ -381,6 +381,14 @@ private:
     void line(const std::string& text) {
         auto t = tokenize(text);
         const std::string& cmd = t[0].text;
+        if (cmd == "if") {
+            // "if android CMD" / "if desktop CMD": the command only on that platform, so that one
+            // scenario serves both.
+            if (t.size() < 3 || (t[1].text != "android" && t[1].text != "desktop"))
+                fail("usage: if android|desktop COMMAND");
+            if ((t[1].text == "android") == settings_.isAndroid()) line(trim(text.substr(t[1].end)));
+            return;
+        }
         if (cmd == "set") {
             if (t.size() < 3) fail("usage: set NAME VALUE");
             if (session_) fail("set must come before the first command");

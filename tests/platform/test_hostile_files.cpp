@@ -9,7 +9,7 @@
 #include <sys/wait.h>  // waitpid: a writer that has finished
 #include <unistd.h>    // alarm: a store that blocks start-up fails the test instead of hanging it
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/JsonDepth.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"

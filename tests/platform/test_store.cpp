@@ -7,7 +7,7 @@
 #include <signal.h>        // SIGXFSZ, ignored while the file size limit stands in for a full disk
 #include <sys/resource.h>  // setrlimit(RLIMIT_FSIZE)
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 

@@ -25,6 +25,7 @@
 #include "display/Runtime.h"
 #include "platform/Store.h"
 #include "support/LevelTables.h"
+#include "support/TempDir.h"
 
 namespace gametest {
 
@@ -127,8 +128,7 @@ struct FixtureLevel7 : LevelScriptState<7> {
 class GameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && base[0] ? base : "/tmp") + "/fd-game-test-XXXXXX";
+        std::string tmpl = tempBase() + "/fd-game-test-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dataDir = tmpl;
         platform::Store::resetAll();

@@ -45,7 +45,8 @@ SCENE_TOUCH = dict(
         r"^InWind\.in_\d\.(obj\d+_\d|ClickMc|n\d\.ClickMc)$",       # the window's openers and rewards
     ],
     closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], pictures=r"_ItemPic",
-    covers=[((0, 0, 242, 58), "the level panel's bar"), ((596, 0, 700, 50), "the countdown and score")])
+    covers=[((0, 0, 242, 58), "the level panel's bar"), ((596, 0, 700, 50), "the countdown and score"),
+            ((0, 430, 700, 480), "the banner's place on a phone")])
 
 
 def names(n, prefix="d"):

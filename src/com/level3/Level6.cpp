@@ -486,8 +486,7 @@ void Level6::LEVEL6_INNERWINDOWMC_IN5_1() {
     dropTarget(13, c);
 }
 void Level6::LEVEL6_INNERWINDOWMC_IN5_2() {
-    setFlag(52);
-    freeze();
+    playThenSet(52);
 }
 void Level6::LEVEL6_INNERWINDOWMC_IN5_3() {
     ClipPtr c = LEVEL6_INNERWINDOWMC_IN5;

@@ -69,7 +69,7 @@ void Level6::LEVEL6_FRAMEMC1_SUB1FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC1_SUB1FUN_2_1}, {"a2", &LEVEL6_FRAMEMC1_SUB1FUN_2_2}, {"a3", &LEVEL6_FRAMEMC1_SUB1FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB1FUN_2_1() {
-    if (flag(8) == 1) return jump(LEVEL6_FRAMEMC1_SUB1_M1, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB1_M1, 8, "a3")) return;
     jump(LEVEL6_FRAMEMC1_SUB1_M1, "a1");
     LEVEL6_FRAMEMC1_SUB1_M1_startfun();
 }
@@ -91,13 +91,12 @@ void Level6::LEVEL6_FRAMEMC1_SUB2FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC1_SUB2FUN_2_1}, {"a2", &LEVEL6_FRAMEMC1_SUB2FUN_2_2}, {"a3", &LEVEL6_FRAMEMC1_SUB2FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB2FUN_2_1() {
-    if (flag(18) == 1) return jump(LEVEL6_FRAMEMC1_SUB2_M2, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB2_M2, 18, "a3")) return;
     jump(LEVEL6_FRAMEMC1_SUB2_M2, "a1");
     dropTarget(15, LEVEL6_FRAMEMC1_SUB2_M2);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB2FUN_2_2() {
-    setFlag(18);
-    freeze();
+    playThenSet(18);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB2FUN_2_3() {
     jump(LEVEL6_FRAMEMC1_SUB2_M2, "a3");
@@ -118,12 +117,12 @@ void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC1_SUB3FUN_2_3}, {"a4", &LEVEL6_FRAMEMC1_SUB3FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2_1() {
-    if (flag(2) == 1) return jump(LEVEL6_FRAMEMC1_SUB3_M3, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB3_M3, 2, "a4")) return;
     jump(LEVEL6_FRAMEMC1_SUB3_M3, "a1");
     armTap(LEVEL6_FRAMEMC1_SUB3_M3, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2_2() {
-    if (flag(2) == 1) return jump(LEVEL6_FRAMEMC1_SUB3_M3, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB3_M3, 2, "a4")) return;
     jump(LEVEL6_FRAMEMC1_SUB3_M3, "a2");
     LEVEL6_FRAMEMC1_SUB3_M3_startfun();
 }
@@ -148,13 +147,12 @@ void Level6::LEVEL6_FRAMEMC1_SUB4FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC1_SUB4FUN_2_1}, {"a2", &LEVEL6_FRAMEMC1_SUB4FUN_2_2}, {"a3", &LEVEL6_FRAMEMC1_SUB4FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB4FUN_2_1() {
-    if (flag(41) == 1) return jump(LEVEL6_FRAMEMC1_SUB4_M4, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB4_M4, 41, "a3")) return;
     jump(LEVEL6_FRAMEMC1_SUB4_M4, "a1");
     dropTarget(10, LEVEL6_FRAMEMC1_SUB4_M4);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB4FUN_2_2() {
-    setFlag(41);
-    freeze();
+    playThenSet(41);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB4FUN_2_3() {
     jump(LEVEL6_FRAMEMC1_SUB4_M4, "a3");
@@ -173,7 +171,7 @@ void Level6::LEVEL6_FRAMEMC1_SUB5FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC1_SUB5FUN_2_1}, {"a2", &LEVEL6_FRAMEMC1_SUB5FUN_2_2}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB5FUN_2_1() {
-    if (flag(13) == 1) return jump(LEVEL6_FRAMEMC1_SUB5_M5, "a2");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB5_M5, 13, "a2")) return;
     jump(LEVEL6_FRAMEMC1_SUB5_M5, "a1");
     armTap(LEVEL6_FRAMEMC1_SUB5_M5, "ClickMc", &LEVEL6_FRAMEMC1_SUB5_M5_Clickfun);
 }
@@ -200,18 +198,17 @@ void Level6::LEVEL6_FRAMEMC1_SUB6FUN_2() {
                  {"a5", &LEVEL6_FRAMEMC1_SUB6FUN_2_5}});
 }
 void Level6::LEVEL6_FRAMEMC1_SUB6FUN_2_1() {
-    if (flag(3) == 1) return jump(LEVEL6_FRAMEMC1_SUB6_M6, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB6_M6, 3, "a3")) return;
     jump(LEVEL6_FRAMEMC1_SUB6_M6, "a1");
     dropTarget(3, LEVEL6_FRAMEMC1_SUB6_M6);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB6FUN_2_2() {
-    setFlag(3);
-    freeze();
+    playThenSet(3);
 }
 void Level6::LEVEL6_FRAMEMC1_SUB6FUN_2_3() {
     release();
     giveBack(3, 3, 4, 5);
-    if (flag(6) == 1) return jump(LEVEL6_FRAMEMC1_SUB6_M6, "a5");
+    if (jumpIfSet(LEVEL6_FRAMEMC1_SUB6_M6, 6, "a5")) return;
     jump(LEVEL6_FRAMEMC1_SUB6_M6, "a3");
     armTap(LEVEL6_FRAMEMC1_SUB6_M6, "ClickMc", &LEVEL6_FRAMEMC1_SUB6_M6_Clickfun);
 }
@@ -251,7 +248,7 @@ void Level6::LEVEL6_FRAMEMC2_SUB8FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC2_SUB8FUN_2_1}, {"a2", &LEVEL6_FRAMEMC2_SUB8FUN_2_2}, {"a3", &LEVEL6_FRAMEMC2_SUB8FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC2_SUB8FUN_2_1() {
-    if (flag(15) == 1) return jump(LEVEL6_FRAMEMC2_SUB8_M8, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC2_SUB8_M8, 15, "a3")) return;
     jump(LEVEL6_FRAMEMC2_SUB8_M8, "a1");
     LEVEL6_FRAMEMC2_SUB8_M8_startfun();
 }
@@ -275,24 +272,22 @@ void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2() {
                  {"a5", &LEVEL6_FRAMEMC2_SUB9FUN_2_5}});
 }
 void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2_1() {
-    if (flag(4) == 1) return jump(LEVEL6_FRAMEMC2_SUB9_M9, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC2_SUB9_M9, 4, "a3")) return;
     jump(LEVEL6_FRAMEMC2_SUB9_M9, "a1");
     dropTarget(3, LEVEL6_FRAMEMC2_SUB9_M9);
 }
 void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2_2() {
-    setFlag(4);
-    freeze();
+    playThenSet(4);
 }
 void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2_3() {
     release();
     giveBack(3, 3, 4, 9);
-    if (flag(10) == 1) return jump(LEVEL6_FRAMEMC2_SUB9_M9, "a5");
+    if (jumpIfSet(LEVEL6_FRAMEMC2_SUB9_M9, 10, "a5")) return;
     jump(LEVEL6_FRAMEMC2_SUB9_M9, "a3");
     dropTarget(1, LEVEL6_FRAMEMC2_SUB9_M9, "hitMc1");
 }
 void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2_4() {
-    setFlag(10);
-    freeze();
+    playThenSet(10);
 }
 void Level6::LEVEL6_FRAMEMC2_SUB9FUN_2_5() {
     release();

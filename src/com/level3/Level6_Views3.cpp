@@ -27,12 +27,12 @@ void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC3_SUB10FUN_2_3}, {"a4", &LEVEL6_FRAMEMC3_SUB10FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2_1() {
-    if (flag(31) == 1) return jump(LEVEL6_FRAMEMC3_SUB10_M10, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB10_M10, 31, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB10_M10, "a1");
     armTap(LEVEL6_FRAMEMC3_SUB10_M10, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2_2() {
-    if (flag(31) == 1) return jump(LEVEL6_FRAMEMC3_SUB10_M10, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB10_M10, 31, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB10_M10, "a2");
     LEVEL6_FRAMEMC3_SUB10_M10_startfun();
 }
@@ -56,12 +56,12 @@ void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC3_SUB11FUN_2_3}, {"a4", &LEVEL6_FRAMEMC3_SUB11FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_1() {
-    if (flag(37) == 1) return jump(LEVEL6_FRAMEMC3_SUB11_M11, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB11_M11, 37, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB11_M11, "a1");
     armTap(LEVEL6_FRAMEMC3_SUB11_M11, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_2() {
-    if (flag(37) == 1) return jump(LEVEL6_FRAMEMC3_SUB11_M11, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB11_M11, 37, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB11_M11, "a2");
     puzzles::armDials(dials(11));
 }
@@ -80,13 +80,12 @@ void Level6::LEVEL6_FRAMEMC3_SUB12FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC3_SUB12FUN_2_1}, {"a2", &LEVEL6_FRAMEMC3_SUB12FUN_2_2}, {"a3", &LEVEL6_FRAMEMC3_SUB12FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB12FUN_2_1() {
-    if (flag(32) == 1) return jump(LEVEL6_FRAMEMC3_SUB12_M12, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB12_M12, 32, "a3")) return;
     jump(LEVEL6_FRAMEMC3_SUB12_M12, "a1");
     dropTarget(16, LEVEL6_FRAMEMC3_SUB12_M12);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB12FUN_2_2() {
-    setFlag(32);
-    freeze();
+    playThenSet(32);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB12FUN_2_3() {
     release();
@@ -107,17 +106,16 @@ void Level6::LEVEL6_FRAMEMC3_SUB13FUN_2() {
                  {"a5", &LEVEL6_FRAMEMC3_SUB13FUN_2_5}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB13FUN_2_1() {
-    if (flag(23) == 1) return jump(LEVEL6_FRAMEMC3_SUB13_M13, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB13_M13, 23, "a3")) return;
     jump(LEVEL6_FRAMEMC3_SUB13_M13, "a1");
     dropTarget(6, LEVEL6_FRAMEMC3_SUB13_M13);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB13FUN_2_2() {
-    setFlag(23);
-    freeze();
+    playThenSet(23);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB13FUN_2_3() {
     release();
-    if (flag(24) == 1) return jump(LEVEL6_FRAMEMC3_SUB13_M13, "a5");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB13_M13, 24, "a5")) return;
     jump(LEVEL6_FRAMEMC3_SUB13_M13, "a3");
     armTap(LEVEL6_FRAMEMC3_SUB13_M13, "ClickMc", &LEVEL6_FRAMEMC3_SUB13_M13_Clickfun);
 }
@@ -142,12 +140,12 @@ void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC3_SUB14FUN_2_3}, {"a4", &LEVEL6_FRAMEMC3_SUB14FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_1() {
-    if (flag(29) == 1) return jump(LEVEL6_FRAMEMC3_SUB14_M14, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB14_M14, 29, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB14_M14, "a1");
     armTap(LEVEL6_FRAMEMC3_SUB14_M14, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_2() {
-    if (flag(29) == 1) return jump(LEVEL6_FRAMEMC3_SUB14_M14, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB14_M14, 29, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB14_M14, "a2");
     puzzles::armDials(dials(14));
 }
@@ -176,13 +174,12 @@ void Level6::LEVEL6_FRAMEMC3_SUB15FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC3_SUB15FUN_2_1}, {"a2", &LEVEL6_FRAMEMC3_SUB15FUN_2_2}, {"a3", &LEVEL6_FRAMEMC3_SUB15FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC3_SUB15FUN_2_1() {
-    if (flag(19) == 1) return jump(LEVEL6_FRAMEMC3_SUB15_M15, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC3_SUB15_M15, 19, "a3")) return;
     jump(LEVEL6_FRAMEMC3_SUB15_M15, "a1");
     dropTarget(15, LEVEL6_FRAMEMC3_SUB15_M15);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB15FUN_2_2() {
-    setFlag(19);
-    freeze();
+    playThenSet(19);
 }
 void Level6::LEVEL6_FRAMEMC3_SUB15FUN_2_3() {
     release();

@@ -73,13 +73,12 @@ void Level6::LEVEL6_FRAMEMC4_SUB16FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC4_SUB16FUN_2_1}, {"a2", &LEVEL6_FRAMEMC4_SUB16FUN_2_2}, {"a3", &LEVEL6_FRAMEMC4_SUB16FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC4_SUB16FUN_2_1() {
-    if (flag(53) == 1) return jump(LEVEL6_FRAMEMC4_SUB16_M16, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB16_M16, 53, "a3")) return;
     jump(LEVEL6_FRAMEMC4_SUB16_M16, "a1");
     dropTarget(9, LEVEL6_FRAMEMC4_SUB16_M16);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB16FUN_2_2() {
-    setFlag(53);
-    freeze();
+    playThenSet(53);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB16FUN_2_3() {
     jump(LEVEL6_FRAMEMC4_SUB16_M16, "a3");
@@ -98,13 +97,12 @@ void Level6::LEVEL6_FRAMEMC4_SUB17FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC4_SUB17FUN_2_1}, {"a2", &LEVEL6_FRAMEMC4_SUB17FUN_2_2}, {"a3", &LEVEL6_FRAMEMC4_SUB17FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC4_SUB17FUN_2_1() {
-    if (flag(42) == 1) return jump(LEVEL6_FRAMEMC4_SUB17_M17, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB17_M17, 42, "a3")) return;
     jump(LEVEL6_FRAMEMC4_SUB17_M17, "a1");
     dropTarget(4, LEVEL6_FRAMEMC4_SUB17_M17);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB17FUN_2_2() {
-    setFlag(42);
-    freeze();
+    playThenSet(42);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB17FUN_2_3() {
     release();
@@ -123,13 +121,12 @@ void Level6::LEVEL6_FRAMEMC4_SUB18FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC4_SUB18FUN_2_1}, {"a2", &LEVEL6_FRAMEMC4_SUB18FUN_2_2}, {"a3", &LEVEL6_FRAMEMC4_SUB18FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC4_SUB18FUN_2_1() {
-    if (flag(35) == 1) return jump(LEVEL6_FRAMEMC4_SUB18_M18, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB18_M18, 35, "a3")) return;
     jump(LEVEL6_FRAMEMC4_SUB18_M18, "a1");
     dropTarget(11, LEVEL6_FRAMEMC4_SUB18_M18);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB18FUN_2_2() {
-    setFlag(35);
-    freeze();
+    playThenSet(35);
 }
 // "a3" is the close-up's last frame: played into after the drop, it wraps to "a1", which comes
 // back here and stops.
@@ -150,12 +147,12 @@ void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC4_SUB19FUN_2_3}, {"a4", &LEVEL6_FRAMEMC4_SUB19FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2_1() {
-    if (flag(40) == 1) return jump(LEVEL6_FRAMEMC4_SUB19_M19, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB19_M19, 40, "a4")) return;
     jump(LEVEL6_FRAMEMC4_SUB19_M19, "a1");
     armTap(LEVEL6_FRAMEMC4_SUB19_M19, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2_2() {
-    if (flag(40) == 1) return jump(LEVEL6_FRAMEMC4_SUB19_M19, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB19_M19, 40, "a4")) return;
     jump(LEVEL6_FRAMEMC4_SUB19_M19, "a2");
     puzzles::arm(knob());
 }
@@ -177,13 +174,12 @@ void Level6::LEVEL6_FRAMEMC4_SUB20FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC4_SUB20FUN_2_1}, {"a2", &LEVEL6_FRAMEMC4_SUB20FUN_2_2}, {"a3", &LEVEL6_FRAMEMC4_SUB20FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC4_SUB20FUN_2_1() {
-    if (flag(38) == 1) return jump(LEVEL6_FRAMEMC4_SUB20_M20, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC4_SUB20_M20, 38, "a3")) return;
     jump(LEVEL6_FRAMEMC4_SUB20_M20, "a1");
     dropTarget(7, LEVEL6_FRAMEMC4_SUB20_M20);
 }
 void Level6::LEVEL6_FRAMEMC4_SUB20FUN_2_2() {
-    setFlag(38);
-    freeze();
+    playThenSet(38);
 }
 // As m18's "a3": the last frame, reached again through "a1".
 void Level6::LEVEL6_FRAMEMC4_SUB20FUN_2_3() {
@@ -210,7 +206,7 @@ void Level6::LEVEL6_FRAMEMC5_SUB21FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC5_SUB21FUN_2_1}, {"a2", &LEVEL6_FRAMEMC5_SUB21FUN_2_2}, {"a3", &LEVEL6_FRAMEMC5_SUB21FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC5_SUB21FUN_2_1() {
-    if (flag(45) == 1) return jump(LEVEL6_FRAMEMC5_SUB21_M21, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC5_SUB21_M21, 45, "a3")) return;
     jump(LEVEL6_FRAMEMC5_SUB21_M21, "a1");
     armTap(LEVEL6_FRAMEMC5_SUB21_M21, "ClickMc", &LEVEL6_FRAMEMC5_SUB21_M21_Clickfun);
 }
@@ -239,13 +235,12 @@ void Level6::LEVEL6_FRAMEMC5_SUB22FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC5_SUB22FUN_2_1}, {"a2", &LEVEL6_FRAMEMC5_SUB22FUN_2_2}, {"a3", &LEVEL6_FRAMEMC5_SUB22FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC5_SUB22FUN_2_1() {
-    if (flag(48) == 1) return jump(LEVEL6_FRAMEMC5_SUB22_M22, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC5_SUB22_M22, 48, "a3")) return;
     jump(LEVEL6_FRAMEMC5_SUB22_M22, "a1");
     dropTarget(12, LEVEL6_FRAMEMC5_SUB22_M22);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB22FUN_2_2() {
-    setFlag(48);
-    freeze();
+    playThenSet(48);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB22FUN_2_3() {
     jump(LEVEL6_FRAMEMC5_SUB22_M22, "a3");
@@ -264,13 +259,12 @@ void Level6::LEVEL6_FRAMEMC5_SUB23FUN_2() {
                 {{"a1", &LEVEL6_FRAMEMC5_SUB23FUN_2_1}, {"a2", &LEVEL6_FRAMEMC5_SUB23FUN_2_2}, {"a3", &LEVEL6_FRAMEMC5_SUB23FUN_2_3}});
 }
 void Level6::LEVEL6_FRAMEMC5_SUB23FUN_2_1() {
-    if (flag(54) == 1) return jump(LEVEL6_FRAMEMC5_SUB23_M23, "a3");
+    if (jumpIfSet(LEVEL6_FRAMEMC5_SUB23_M23, 54, "a3")) return;
     jump(LEVEL6_FRAMEMC5_SUB23_M23, "a1");
     dropTarget(18, LEVEL6_FRAMEMC5_SUB23_M23);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB23FUN_2_2() {
-    setFlag(54);
-    freeze();
+    playThenSet(54);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB23FUN_2_3() {
     release();
@@ -290,12 +284,12 @@ void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2() {
                  {"a3", &LEVEL6_FRAMEMC5_SUB24FUN_2_3}, {"a4", &LEVEL6_FRAMEMC5_SUB24FUN_2_4}});
 }
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_1() {
-    if (flag(51) == 1) return jump(LEVEL6_FRAMEMC5_SUB24_M24, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC5_SUB24_M24, 51, "a4")) return;
     jump(LEVEL6_FRAMEMC5_SUB24_M24, "a1");
     armTap(LEVEL6_FRAMEMC5_SUB24_M24, "ClickMc", &openNested);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_2() {
-    if (flag(51) == 1) return jump(LEVEL6_FRAMEMC5_SUB24_M24, "a4");
+    if (jumpIfSet(LEVEL6_FRAMEMC5_SUB24_M24, 51, "a4")) return;
     jump(LEVEL6_FRAMEMC5_SUB24_M24, "a2");
     puzzles::armDials(dials(24));
 }
@@ -318,13 +312,12 @@ void Level6::LEVEL6_FRAMEMC5_SUB25FUN_2() {
 }
 void Level6::LEVEL6_FRAMEMC5_SUB25FUN_2_1() {
     ClipPtr c = LEVEL6_FRAMEMC5_SUB25_M25;
-    if (flag(47) == 1) return jump(c, "a3");
+    if (jumpIfSet(c, 47, "a3")) return;
     jump(c, "a1");
     if (c && flag(46) == 1) c->gotoAndPlay("a2");
 }
 void Level6::LEVEL6_FRAMEMC5_SUB25FUN_2_2() {
-    setFlag(47);
-    freeze();
+    playThenSet(47);
 }
 void Level6::LEVEL6_FRAMEMC5_SUB25FUN_2_3() {
     jump(LEVEL6_FRAMEMC5_SUB25_M25, "a3");

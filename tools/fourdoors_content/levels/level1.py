@@ -7,7 +7,7 @@ drawings "L1Item1".."L1Item27" are in items.json (fourdoors_content.items); here
 placed, fitted into a box.
 
 Coordinates: the scene covers x 0..700, y 0..480 of the 800 by 480 screen. Nothing the player must
-tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 316..384, y 364..432) is
+tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 322..378, y 370..429) is
 kept free of anything to tap.
 
 Naming: the level's own symbols are called "L1_..."; the instance names inside them are the names
@@ -537,7 +537,7 @@ def dial_strip(m):
 
 
 M13_ROOM = Map(472, 196, 0.6)
-M13_NEAR = Map(214, 54, 1.05)
+M13_NEAR = Map(214, 50, 1.05)
 symbol("L1_m13_Click", [art(dial_strip(M13_NEAR))])
 room_picture(13, [
     dial_safe_art(M13_ROOM, 0),
@@ -1395,7 +1395,7 @@ symbol("LevelMClip4", [
     inst("RightBtn", "L1_BtnRight", W - ARROW - 6, 200, (1, 6)),
     inst("LeftBtn", "L1_BtnLeft", 6, 200, (1, 6)),
     inst("UpBtn", "L1_BtnUp", (W - ARROW) / 2, 8, (1, 6), visible=False),
-    inst("DownBtn", "L1_BtnDown", (W - ARROW) / 2, 372, (1, 6), visible=False),
+    inst("DownBtn", "L1_BtnDown", (W - ARROW) / 2, 370, (1, 6), visible=False),   # above the banner's 50 units
     inst("InWind", "L1_InWind", frames=(1, 6)),
     inst("CloseBtn", "L1_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 6), visible=False),
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))

@@ -634,4 +634,6 @@ TAPPABLE = [
     r"^pannals\.(Up_Arr|Down_Arr)$",
     r"^pannals\.content\d\.md\d+$",
 ]
-TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE)], ITEMS.filename: check_items}
+TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE,
+                                              covers=[((0, 430, 800, 480), "the banner's place on a phone")])],
+          ITEMS.filename: check_items}
