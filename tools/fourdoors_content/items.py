@@ -13,7 +13,7 @@ import math
 
 from .palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, BRASS_D, PAPER, PAPER_D, RED,
                       ORANGE, GOLD, GREEN, TEAL, BLUE, PURPLE, GLASS, WHITE, lighten, darken)
-from .primitives import R, E, P, L, lin, rad, circle_pts, star_pts, gear_pts, heart_pts, clear_backing, prims_bounds
+from .primitives import R, E, P, L, lin, rad, circle_pts, star_pts, gear_pts, heart_pts, clear_backing, prims_bounds, r1
 from .symbols import Library, art, _one_decimal_prim
 
 
@@ -434,11 +434,25 @@ def icon_symbol(level, n):
 HOLLOW = {"crank", "rope", "ring"}
 
 
+def square_backing(prims):
+    """A clear square, as wide as the drawing's longer side, under a long thin drawing (a key, a
+    candle, a screwdriver): a touch counts across the whole square, so that the item is as easy to
+    pick up as a round one of its size. Its box keeps its longer side, so it is placed as before."""
+    x0, y0, x1, y1 = prims_bounds(prims)
+    side = max(x1 - x0, y1 - y0)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return [R(r1(cx - side / 2), r1(cy - side / 2), r1(side), r1(side), "#00000000", None)] + prims
+
+
 def _drawing(level, n):
     row = ITEM_TABLE[level][n - 1]
     kind, args = row[1], row[2:]
     prims = KINDS[kind](*args)
-    return clear_backing(prims) if kind in HOLLOW else prims
+    if kind in HOLLOW:
+        return clear_backing(prims)
+    x0, y0, x1, y1 = prims_bounds(prims)
+    thin = min(x1 - x0, y1 - y0) < 0.7 * max(x1 - x0, y1 - y0)
+    return square_backing(prims) if thin else prims
 
 
 # ---------------------------------------------------------------------------------------------

@@ -579,7 +579,8 @@ def candle_stand(x, y, s, candle, flame, sensor):
     return out
 
 
-symbol("L3_m13_2", [art(candle_stand(214, 230, 1.0, False, 0, False), 1), art(candle_stand(214, 230, 1.0, True, 0, False), 2)],
+symbol("L3_m13_2", [art(clear_backing(candle_stand(214, 230, 1.0, False, 0, False)), 1),
+                    art(clear_backing(candle_stand(214, 230, 1.0, True, 0, False)), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m13_Spark", [E(520, 300, 40, 40, grad("#ffe07a", "#e08a2e"), INK, 3), P([512, 280, 530, 296, 518, 300, 532, 322, 506, 302, 518, 298], RED, INK, 1.5),
                        *label_plate("SPARK", 520, 360, 90)])
@@ -628,7 +629,7 @@ def bell_stand(x, y, s, bell, drawer):
     return out
 
 
-symbol("L3_m15_2", [art(bell_stand(320, 262, 1.0, False, 0), 1), art(bell_stand(320, 262, 1.0, False, 1), 2),
+symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
                     item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(210, 30, 3.0, False, 0), 1),
                     hit("hitMc", 380, 30, 100, 110, 1),
@@ -906,7 +907,10 @@ def hatch(x, y, s, t):
     return out
 
 
-symbol("L3_m25_2", [art(hatch(290, 330, 1.0, 0), 1), art(hatch(290, 330, 1.0, 1), 2), item("obj12_0", 12, 350, 352, 26, 2)],
+# The hatch lies flat on the floor: its touch area reaches a little above it (48 units high).
+HATCH_PAD = [R(290, 322, 120, 50, "#00000000", None)]
+symbol("L3_m25_2", [art(HATCH_PAD + hatch(290, 330, 1.0, 0), 1), art(HATCH_PAD + hatch(290, 330, 1.0, 1), 2),
+                    item("obj12_0", 12, 350, 352, 26, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m25_1", [S.backdrop(5, 8), art(hatch(140, 140, 3.5, 0), 1),
                     *[art(hatch(140, 140, 3.5, t / 6), f) for f, t in zip(range(2, 8), range(1, 7))],
