@@ -252,15 +252,17 @@ def tow_line():
 
 
 plane_frames = len(PLANE_PATH) + 2
+# One drawing of the plane, moved frame by frame (drawn once, copied as it flies).
+symbol("L2_PlaneBody", [art(plane_body(0, 0, 1.0))])
 symbol("L2_Plane", [
+    art(plane_stand()),
     # "a1": on its stand, the fuse box open under the wing
-    art(plane_stand() + plane_body(PLANE_AT[0], PLANE_AT[1], PLANE_S), 1),
+    inst(None, "L2_PlaneBody", PLANE_AT[0], PLANE_AT[1], 1, PLANE_S),
     hit("hitMc", PLANE_AT[0] - 10, PLANE_AT[1] - 20, 70, 56, 1),
     # "a2": it starts, runs round the hangar and climbs to the rafters
-    *[art(plane_stand() + plane_body(x, y, PLANE_S, tilt) + sparkle(x + 96, y, 10), 2 + i)
-      for i, (x, y, tilt) in enumerate(PLANE_PATH)],
+    *[inst(None, "L2_PlaneBody", x, y, 2 + i, PLANE_S) for i, (x, y, _tilt) in enumerate(PLANE_PATH)],
     # "a3": parked under the beam; its tow line has pulled the door's bolt
-    art(plane_stand() + plane_body(PLANE_PARK[0], PLANE_PARK[1], PLANE_S), plane_frames),
+    inst(None, "L2_PlaneBody", PLANE_PARK[0], PLANE_PARK[1], plane_frames, PLANE_S),
     art(tow_line(), plane_frames, name="rr"),
 ], frames=plane_frames, labels=labels_of(("a1", 1), ("a2", 2), ("a3", plane_frames)))
 
@@ -341,9 +343,19 @@ def hangar_door(m, up=0.0, bolt=True, crank=False, turn=0.0):
 
 M2_NEAR = Map(120, 40, 1.25)
 _end = 2 + 70      # the door rolls up over 40 frames, then the message stays for 30 (2 s and more)
-_door_frames = []
-for _i in range(40):
-    _door_frames += on(2 + _i, hangar_door(M2_ROOM, (_i + 1) / 40, bolt=False, crank=True, turn=_i / 8))
+_ROLL = 40
+# The rolling door: one drawing of its slats slid up behind the doorway's edge, and the crank
+# turned in eighths, so that every frame of the opening is a copy of drawings made once.
+symbol("L2_DoorSlats", [art(M2_ROOM.prims([R(0, 0, 200, 310, grad("#b8c4ca", "#8a98a0"), INK, 3)] +
+                                         [L([0, y, 200, y], "#00000030", 3) for y in range(24, 310, 26)] +
+                                         [R(80, 290, 40, 14, METAL_D, INK, 2, 4)]))])
+symbol("L2_DoorRoll", [inst(None, "L2_DoorSlats", 0, -M2_ROOM.d(310) * (i + 1) / _ROLL, i + 1) for i in range(_ROLL)],
+       frames=_ROLL, stopped=False, stops=[_ROLL],
+       mask=[M2_ROOM.x(0), M2_ROOM.y(0), M2_ROOM.d(200), M2_ROOM.d(310)])
+symbol("L2_Crank", [art(Map(0, 0, M2_ROOM.s).prims([L([0, 0, 30, 0], "#6a4a30", 7), E(30, 0, 7, 7, RED, INK, 2)]))])
+_door_frames = hangar_door(M2_ROOM, 1.0, bolt=False)
+_door_frames = on((2, 41), [c for c in _door_frames]) + [inst(None, "L2_DoorRoll", frames=(2, 41))]
+_door_frames += [inst(None, "L2_Crank", M2_ROOM.x(232), M2_ROOM.y(200), 2 + i, rotation=(i % 8) * 45) for i in range(_ROLL)]
 _msg = [R(150, 150, 400, 120, "#fffbeecc", INK, 4, 18), T("The door is open!", 150, 168, 400, 40, 30, INK, True),
         T("Off you fly.", 150, 214, 400, 30, 22, "#5a3c12")]
 symbol("L2_m2_2", [
@@ -467,11 +479,12 @@ def boulder(x, y, roll=0.0):
 
 
 _stone_steps = 10
+symbol("L2_Boulder", [art(boulder(0, 0))])
 symbol("L2_Stone", [
-    art(boulder(590, 326), 1),
-    *[art(boulder(590 + 5 * (i + 1), 326 - 3 * (i + 1) + 0.3 * (i + 1) ** 2, (i + 1) / _stone_steps), 2 + i)
+    inst(None, "L2_Boulder", 590, 326, 1),
+    *[inst(None, "L2_Boulder", 590 + 5 * (i + 1), 326 - 3 * (i + 1) + 0.3 * (i + 1) ** 2, 2 + i)
       for i in range(_stone_steps)],
-    art(boulder(640, 330, 1.0), 2 + _stone_steps),
+    inst(None, "L2_Boulder", 640, 330, 2 + _stone_steps),
 ], frames=2 + _stone_steps, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 2 + _stone_steps)))
 
 
