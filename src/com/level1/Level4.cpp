@@ -457,10 +457,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN2_2() {
     dropTarget(16, c);
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN2_3() {
-    setFlag(19);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN2_3() { puzzles::steps::playThenSet(19); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_4() {
     release();
@@ -499,10 +496,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN4_1() {
     dropTarget(22, c);
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN4_2() {
-    setFlag(57);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN4_2() { puzzles::steps::playThenSet(57); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN4_3() {
     release();
@@ -563,10 +557,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_1() {
     dropTarget(19, c, "hitMc");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_2() {
-    setFlag(49);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_2() { puzzles::steps::playThenSet(49); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_3() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
@@ -576,10 +567,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_3() {
     dropTarget(20, c, "hitMc1");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_4() {
-    setFlag(50);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_4() { puzzles::steps::playThenSet(50); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_5() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
@@ -589,10 +577,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_5() {
     dropTarget(21, c, "hitMc2");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_6() {
-    setFlag(51);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_6() { puzzles::steps::playThenSet(51); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_7() {
     jump(LEVEL4_INNERWINDOWMC_IN6, "a7");

@@ -114,10 +114,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_1() {
     dropTarget(24, c, "hitMc");
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_2() {
-    setFlag(15);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_2() { puzzles::steps::playThenSet(15); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB1_M1;
@@ -127,10 +124,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_3() {
     dropTarget(9, c, "hitMc1");
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_4() {
-    setFlag(16);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_4() { puzzles::steps::playThenSet(16); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_5() {
     release();
@@ -159,10 +153,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_1() {
     dropTarget(17, c);
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_2() {
-    setFlag(58);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_2() { puzzles::steps::playThenSet(58); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_3() {
     release();
@@ -345,10 +336,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_1() {
     dropTarget(25, c);
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_2() {
-    setFlag(33);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_2() { puzzles::steps::playThenSet(33); }
 
 void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_3() {
     release();
@@ -429,10 +417,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_1() {
     dropTarget(5, c);
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_2() {
-    setFlag(48);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_2() { puzzles::steps::playThenSet(48); }
 
 void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB10_M10;

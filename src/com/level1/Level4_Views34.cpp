@@ -266,10 +266,7 @@ void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2_1() {
     dropTarget(23, c);
 }
 
-void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2_2() {
-    setFlag(14);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2_2() { puzzles::steps::playThenSet(14); }
 
 void Level4::LEVEL4_FRAMEMC4_SUB15FUN_2_3() {
     release();

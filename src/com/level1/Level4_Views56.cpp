@@ -81,10 +81,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_1() {
     dropTarget(27, c);
 }
 
-void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_2() {
-    setFlag(54);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_2() { puzzles::steps::playThenSet(54); }
 
 void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_3() {
     // Not stopped: played past its last frame it comes to "a1", which sends it back here.
@@ -252,10 +249,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_1() {
     dropTarget(10, c);
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_2() {
-    setFlag(22);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_2() { puzzles::steps::playThenSet(22); }
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_3() {
     release();
@@ -284,10 +278,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_1() {
     dropTarget(2, c);
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_2() {
-    setFlag(61);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_2() { puzzles::steps::playThenSet(61); }
 
 void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_3() {
     release();

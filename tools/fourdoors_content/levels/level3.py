@@ -533,7 +533,7 @@ def shape_lock(x, y, s, t):
     m = Map(x, y, s)
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#8a7aa0", t)
     if t == 0:
-        out += shapes_row(m.x(22), m.y(44), [1, 2, 3, 4], m.d(8), m.d(22))
+        out += shapes_row(m.x(18), m.y(44), [1, 2, 3, 4], m.d(8), m.d(19))
     return out
 
 
@@ -879,7 +879,7 @@ def letter_lock(x, y, s, t):
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#a0708a", t)
     if t == 0:
         for i, c in enumerate("ABCD"):
-            out += m.prims([R(10 + i * 24, 30, 20, 26, "#f8f4e6", INK, 1.5, 3), TC(c, 20 + i * 24, 32, 20, 14, INK, True)])
+            out += m.prims([R(6 + i * 21, 30, 18, 26, "#f8f4e6", INK, 1.5, 3), TC(c, 15 + i * 21, 32, 18, 14, INK, True)])
     return out
 
 
@@ -992,7 +992,7 @@ VIEW_DECOR = {
     2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 76, 160, 18, "#ff6a5a", True)],
     3: [R(0, 240, 210, 12, "#6e4726", INK, 2, 3)],
     4: [L([0, 60, 700, 60], "#6f7882", 10), L([0, 60, 700, 60], "#a9b2ba", 4), R(320, 60, 30, 12, METAL_D, None)],
-    5: [R(210, 30, 180, 40, "#3d4450", INK, 2, 6), TC("VAULT", 300, 38, 180, 22, GOLD, True)],
+    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 28, 150, 22, GOLD, True)],
 }
 # Children of each view, bottom first: moving clips that hotspots lie on come first.
 VIEW_CHILDREN = {
