@@ -182,7 +182,7 @@ TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
         setDials({l.answer[0], l.answer[1], l.answer[3], l.answer[2]});
         display::Runtime::get().advance(1000);
         EXPECT_EQ(c->currentLabel(), "a2");
-        EXPECT_EQ(Level5::flag(l.solved), 0);
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(l.solved)], 0);
         // The Down arrow shuts the face; opened again, the dials start from 1 and the right
         // setting opens the lock once, on its reward.
         display::Event down{display::EventType::Click};
@@ -193,7 +193,7 @@ TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
         setDials(l.answer);
         display::Runtime::get().advance(1000);
         EXPECT_EQ(c->currentLabel(), "a4");
-        EXPECT_EQ(Level5::flag(l.solved), 1);
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(l.solved)], 1);
         for (const std::string& r : l.rewards) {
             EXPECT_TRUE(c->child(r)->buttonMode) << r;
         }
