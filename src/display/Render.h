@@ -17,6 +17,7 @@ struct RenderStats {
     int blits = 0;       // texture copies (drawings, texts, layers, glows)
     int rasterised = 0;  // drawings and texts painted in software this frame
     int layers = 0;      // layers composed this frame
+    size_t cachedBytes = 0;  // drawing, text and glow textures kept after the frame
 };
 
 class Renderer {
