@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "display/Content.h"
 #include "display/Render.h"
@@ -230,12 +231,44 @@ void BusyFrameCold(benchmark::State& state) {
     Runtime::get().reset();
 }
 
+// Level 3's busiest views from the game's own content, every frame moving: the workshop while its
+// shutter rolls up and its door swings open (over and over), the vault while the exit's light
+// floods out. The frame loop runs and the software renderer draws, as in the window.
+void LevelView(benchmark::State& state, int view, const std::vector<std::pair<std::string, std::string>>& movers,
+               int restartEvery) {
+    Runtime::get().reset();
+    gLib = Library();
+    gLib.loadDir(FOURDOORS_CONTENT_DIR);
+    ClipPtr scene = gLib.create("LevelMClip6");
+    Runtime::get().stage().addChild(scene);
+    scene->gotoAndStop(view);
+    ClipPtr room = scene->clip("Clip" + std::to_string(view));
+    Screen s;
+    Renderer r(s.sdl, "");
+    int f = 0;
+    for (auto _ : state) {
+        if (f % restartEvery == 0)
+            for (const auto& [name, label] : movers) room->clip(name)->gotoAndPlay(label);
+        Runtime::get().runFrame();
+        r.draw(Runtime::get().stage());
+        SDL_RenderPresent(s.sdl);
+        ++f;
+    }
+    state.counters["blits"] = r.lastFrame().blits;
+    Runtime::get().reset();
+}
+
+void Level3WorkshopMoving(benchmark::State& state) { LevelView(state, 3, {{"slider", "a2"}, {"doorMc", "a2"}}, 20); }
+void Level3VaultClosing(benchmark::State& state) { LevelView(state, 5, {{"ExitMc", "a4"}}, 10); }
+
 BENCHMARK(EmptyFrame);
 BENCHMARK(FrameAdvance300Clips);
 BENCHMARK(HitTest300Clips);
 BENCHMARK(BusyFrameStill);
 BENCHMARK(BusyFrameAnimated);
 BENCHMARK(BusyFrameCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(Level3WorkshopMoving);
+BENCHMARK(Level3VaultClosing);
 
 // Prints the usual table, then every benchmark as a ratio to the empty frame.
 class RatioReporter : public benchmark::ConsoleReporter {

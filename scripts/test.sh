@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs all tests: the whole suite once, in
-# parallel, then the tests labelled *_sanitize (display runtime, stores, runner) again under ASan and UBSan.
+# parallel, then the tests labelled *_sanitize (every unit suite, the scenarios) again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --with-xvfb

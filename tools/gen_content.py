@@ -34,33 +34,37 @@ def first_difference(a, b, name):
 
 
 def run(out_dir, compare):
-    """Writes every file into out_dir; returns the problems (differences from content/, checks)."""
-    problems, written = [], []
+    """Writes every file into out_dir; returns the problems (differences from content/, checks).
+    The checks see every file's symbols together, as the game loads them (a scene places the
+    item drawings of items.json)."""
+    problems, written, texts, rules = [], [], {}, {}
     for modname, mod in discover():
         tables = getattr(mod, "TABLES", {})
         for lib in mod.OUTPUTS:
             problems += ["%s: %s" % (lib.filename, p) for p in lib.problems()]
-            path = lib.write(out_dir)
+            with open(lib.write(out_dir), encoding="utf-8") as f:
+                texts[lib.filename] = f.read()
             written.append(lib.filename)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            rule = tables.get(lib.filename)
-            if rule is None:
+            rules[lib.filename] = tables.get(lib.filename)
+            if rules[lib.filename] is None:
                 problems.append("%s (%s): no table to check it against" % (lib.filename, modname))
-            else:
-                symbols = json.loads(text)["symbols"]
-                found = check(symbols, rule) if isinstance(rule, Table) else rule(symbols)
-                problems += ["%s: %s" % (lib.filename, p) for p in found]
-            if compare:
-                committed = os.path.join(CONTENT, lib.filename)
-                if not os.path.exists(committed):
-                    problems.append("%s: not in content/ (run tools/gen_content.py)" % lib.filename)
-                    continue
-                with open(committed, encoding="utf-8") as f:
-                    old = f.read()
-                if old != text:
-                    problems.append("%s: differs from content/ (run tools/gen_content.py):" % lib.filename)
-                    problems += ["  " + line for line in first_difference(old, text, lib.filename)]
+    library = {}
+    for name in written:
+        library.update(json.loads(texts[name])["symbols"])
+    for name in written:
+        for rule in rules[name] if isinstance(rules[name], list) else [rules[name]] if rules[name] else []:
+            found = check(library, rule) if isinstance(rule, Table) else rule(library)
+            problems += ["%s: %s" % (name, p) for p in found]
+        if compare:
+            committed = os.path.join(CONTENT, name)
+            if not os.path.exists(committed):
+                problems.append("%s: not in content/ (run tools/gen_content.py)" % name)
+                continue
+            with open(committed, encoding="utf-8") as f:
+                old = f.read()
+            if old != texts[name]:
+                problems.append("%s: differs from content/ (run tools/gen_content.py):" % name)
+                problems += ["  " + line for line in first_difference(old, texts[name], name)]
     if compare:
         for name in sorted(os.listdir(CONTENT)):
             if name.endswith(".json") and name not in written:
@@ -73,10 +77,9 @@ def main(argv=None):
     ap.add_argument("--out", help="folder to write into (default content/, or a temporary one with --check)")
     ap.add_argument("--check", action="store_true", help="compare with content/ and run the checks")
     args = ap.parse_args(argv)
-    temp = None
-    out = args.out
-    if out is None:
-        out = temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check else CONTENT
+    # Only a folder made here is removed afterwards, never content/ or one named by --out.
+    temp = tempfile.mkdtemp(prefix="fourdoors-content-") if args.check and args.out is None else None
+    out = args.out or temp or CONTENT
     os.makedirs(out, exist_ok=True)
     try:
         written, problems = run(out, args.check)

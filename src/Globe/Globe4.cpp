@@ -2,7 +2,6 @@
 
 #include "Globe/GlobeRecord.h"
 #include "Globe/StoreValues.h"
-#include "com/room/MainClass.h"
 #include "platform/Store.h"
 
 using namespace globe;
@@ -48,12 +47,6 @@ const RecordLayout& layout() {
 
 }  // namespace
 
-std::vector<int> Globe4::CompleteArr;
-std::vector<int> Globe4::HitProcessArr;
-std::vector<int> Globe4::ObjectTakeArr;
-std::vector<std::vector<int>> Globe4::ZoomCheckArray;
-std::vector<int> Globe4::array;
-int Globe4::total = 0;
 std::vector<int> Globe4::MHitArr;
 std::vector<int> Globe4::MHitObjArr;
 std::vector<int> Globe4::LightArr;
@@ -130,33 +123,24 @@ int* Globe4::counter(const std::string& name) {
 void Globe4::UpdateFun() { update(ref(), layout()); }
 
 void Globe4::SAVEFUN() {
-    LEVELS4_SO = openStore(layout());
-    if (!LEVELS4_SO) return;
-    nlohmann::json out = nlohmann::json::object();
-    writeCommon(ref(), out);
-    out["LightArr"] = storevalues::indexedList(LightArr);
-    for (const auto& name : counterNames()) out[name] = *counter(name);
-    LEVELS4_SO->data() = std::move(out);
-    LEVELS4_SO->flush();
+    LEVELS4_SO = saveRecord(ref(), layout(), [](nlohmann::json& out) {
+        out["LightArr"] = storevalues::indexedList(LightArr);
+        for (const auto& name : counterNames()) out[name] = *counter(name);
+    });
 }
 
 void Globe4::LOADFUN() {
-    LEVELS4_SO = openStore(layout());
-    if (!LEVELS4_SO || LEVELS4_SO->size() == 0) return;
-    const platform::Store& s = *LEVELS4_SO;
-    readCommon(ref(), layout(), s);
-    storevalues::readIndexedList(s, "LightArr", LightArr.size(), 0, 1, LightArr);
-    for (const auto& name : counterNames()) {
-        // Held and placed counts run from 0 to 3, the piece marks are 0 or 1.
-        const int hi = name.find("COUNT_") != std::string::npos ? 1 : 3;
-        storevalues::readWhole(s, name, 0, hi, *counter(name));
-    }
+    LEVELS4_SO = loadRecord(ref(), layout(), [](const platform::Store& s) {
+        storevalues::readIndexedList(s, "LightArr", LightArr.size(), 0, 1, LightArr);
+        for (const auto& name : counterNames()) {
+            // Held and placed counts run from 0 to 3, the piece marks are 0 or 1.
+            const int hi = name.find("COUNT_") != std::string::npos ? 1 : 3;
+            storevalues::readWhole(s, name, 0, hi, *counter(name));
+        }
+    });
 }
 
-void Globe4::CLEARFUN() {
-    LEVELS4_SO = openStore(layout());
-    if (LEVELS4_SO) LEVELS4_SO->clear();
-}
+void Globe4::CLEARFUN() { LEVELS4_SO = clearRecord(layout()); }
 
 namespace {
 void resetFields() {
@@ -175,7 +159,5 @@ void Globe4::resetStatics() {
 
 void Globe4::reset_fun() {
     resetFields();
-    // A reset makes the container's close-up open again from item 4's icon.
-    auto& splice = MainClass::INWSPLICEINDArr;
-    if (splice.size() > 1 && splice[1].size() > 5) splice[1][5] = 1;
+    recordWasReset(1);
 }

@@ -5,24 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Globe/GlobeFields.h"
 #include "Globe/GlobeRef.h"
 
 namespace platform {
 class Store;
 }
 
-class Globe4 {
+class Globe4 : public GlobeFields<4, 27, 63, 27> {
 public:
-    static constexpr int kHotspots = 27;
-    static constexpr int kFlags = 63;
-    static constexpr int kItems = 27;
-
-    static std::vector<int> CompleteArr;
-    static std::vector<int> HitProcessArr;
-    static std::vector<int> ObjectTakeArr;
-    static std::vector<std::vector<int>> ZoomCheckArray;
-    static std::vector<int> array;
-    static int total;
     static std::vector<int> MHitArr;     // only the unused index 0
     static std::vector<int> MHitObjArr;  // likewise
     static std::vector<int> LightArr;    // the two lamps, 1 once switched on
@@ -40,7 +31,8 @@ public:
     static void CLEARFUN();
     static void reset_fun();
 
-    // Start values of the fields only (reset_fun also reopens item 4's container in the engine).
+    // Start values of the fields only (reset_fun also tells the engine, which reopens the
+    // container's close-up).
     static void resetStatics();
     static const GlobeRef& ref();
 

@@ -41,12 +41,6 @@ const RecordLayout& layout() {
 
 }  // namespace
 
-std::vector<int> Globe5::CompleteArr;
-std::vector<int> Globe5::HitProcessArr;
-std::vector<int> Globe5::ObjectTakeArr;
-std::vector<std::vector<int>> Globe5::ZoomCheckArray;
-std::vector<int> Globe5::array;
-int Globe5::total = 0;
 platform::Store* Globe5::LEVELS5_SO = nullptr;
 
 // The fields take their start values when the program loads.
@@ -61,28 +55,15 @@ const GlobeRef& Globe5::ref() {
 
 void Globe5::UpdateFun() { update(ref(), layout()); }
 
-void Globe5::SAVEFUN() {
-    LEVELS5_SO = openStore(layout());
-    if (!LEVELS5_SO) return;
-    nlohmann::json out = nlohmann::json::object();
-    writeCommon(ref(), out);
-    LEVELS5_SO->data() = std::move(out);
-    LEVELS5_SO->flush();
-}
+void Globe5::SAVEFUN() { LEVELS5_SO = saveRecord(ref(), layout()); }
 
-void Globe5::LOADFUN() {
-    LEVELS5_SO = openStore(layout());
-    if (!LEVELS5_SO || LEVELS5_SO->size() == 0) return;
-    readCommon(ref(), layout(), *LEVELS5_SO);
-}
+void Globe5::LOADFUN() { LEVELS5_SO = loadRecord(ref(), layout()); }
 
-void Globe5::CLEARFUN() {
-    LEVELS5_SO = openStore(layout());
-    if (LEVELS5_SO) LEVELS5_SO->clear();
-}
+void Globe5::CLEARFUN() { LEVELS5_SO = clearRecord(layout()); }
 
 void Globe5::reset_fun() {
     resetCommon(ref(), layout());
+    recordWasReset(2);
 }
 
 void Globe5::resetStatics() {

@@ -44,12 +44,6 @@ const RecordLayout& layout() {
 
 }  // namespace
 
-std::vector<int> Globe6::CompleteArr;
-std::vector<int> Globe6::HitProcessArr;
-std::vector<int> Globe6::ObjectTakeArr;
-std::vector<std::vector<int>> Globe6::ZoomCheckArray;
-std::vector<int> Globe6::array;
-int Globe6::total = 0;
 std::vector<int> Globe6::MHitArr;
 std::vector<int> Globe6::MHitObjArr;
 platform::Store* Globe6::LEVELS6_SO = nullptr;
@@ -66,30 +60,17 @@ const GlobeRef& Globe6::ref() {
 
 void Globe6::UpdateFun() { update(ref(), layout()); }
 
-void Globe6::SAVEFUN() {
-    LEVELS6_SO = openStore(layout());
-    if (!LEVELS6_SO) return;
-    nlohmann::json out = nlohmann::json::object();
-    writeCommon(ref(), out);
-    LEVELS6_SO->data() = std::move(out);
-    LEVELS6_SO->flush();
-}
+void Globe6::SAVEFUN() { LEVELS6_SO = saveRecord(ref(), layout()); }
 
-void Globe6::LOADFUN() {
-    LEVELS6_SO = openStore(layout());
-    if (!LEVELS6_SO || LEVELS6_SO->size() == 0) return;
-    readCommon(ref(), layout(), *LEVELS6_SO);
-}
+void Globe6::LOADFUN() { LEVELS6_SO = loadRecord(ref(), layout()); }
 
-void Globe6::CLEARFUN() {
-    LEVELS6_SO = openStore(layout());
-    if (LEVELS6_SO) LEVELS6_SO->clear();
-}
+void Globe6::CLEARFUN() { LEVELS6_SO = clearRecord(layout()); }
 
 void Globe6::reset_fun() {
     resetCommon(ref(), layout());
     MHitArr = {0};
     MHitObjArr = {0};
+    recordWasReset(3);
 }
 
 void Globe6::resetStatics() {

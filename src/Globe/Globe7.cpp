@@ -53,12 +53,6 @@ const RecordLayout& layout() {
 
 }  // namespace
 
-std::vector<int> Globe7::CompleteArr;
-std::vector<int> Globe7::HitProcessArr;
-std::vector<int> Globe7::ObjectTakeArr;
-std::vector<std::vector<int>> Globe7::ZoomCheckArray;
-std::vector<int> Globe7::array;
-int Globe7::total = 0;
 std::vector<int> Globe7::MHitArr;
 std::vector<int> Globe7::MHitObjArr;
 platform::Store* Globe7::LEVELS7_SO = nullptr;
@@ -75,30 +69,17 @@ const GlobeRef& Globe7::ref() {
 
 void Globe7::UpdateFun() { update(ref(), layout()); }
 
-void Globe7::SAVEFUN() {
-    LEVELS7_SO = openStore(layout());
-    if (!LEVELS7_SO) return;
-    nlohmann::json out = nlohmann::json::object();
-    writeCommon(ref(), out);
-    LEVELS7_SO->data() = std::move(out);
-    LEVELS7_SO->flush();
-}
+void Globe7::SAVEFUN() { LEVELS7_SO = saveRecord(ref(), layout()); }
 
-void Globe7::LOADFUN() {
-    LEVELS7_SO = openStore(layout());
-    if (!LEVELS7_SO || LEVELS7_SO->size() == 0) return;
-    readCommon(ref(), layout(), *LEVELS7_SO);
-}
+void Globe7::LOADFUN() { LEVELS7_SO = loadRecord(ref(), layout()); }
 
-void Globe7::CLEARFUN() {
-    LEVELS7_SO = openStore(layout());
-    if (LEVELS7_SO) LEVELS7_SO->clear();
-}
+void Globe7::CLEARFUN() { LEVELS7_SO = clearRecord(layout()); }
 
 void Globe7::reset_fun() {
     resetCommon(ref(), layout());
     MHitArr = {0, 0, 0};
     MHitObjArr = {0, 30, 27};
+    recordWasReset(4);
 }
 
 void Globe7::resetStatics() {

@@ -3,24 +3,15 @@
 // the slots of its two-item target (30 fits slot 1, 27 slot 2).
 #include <vector>
 
+#include "Globe/GlobeFields.h"
 #include "Globe/GlobeRef.h"
 
 namespace platform {
 class Store;
 }
 
-class Globe7 {
+class Globe7 : public GlobeFields<7, 34, 54, 43> {
 public:
-    static constexpr int kHotspots = 34;
-    static constexpr int kFlags = 54;
-    static constexpr int kItems = 43;
-
-    static std::vector<int> CompleteArr;
-    static std::vector<int> HitProcessArr;
-    static std::vector<int> ObjectTakeArr;
-    static std::vector<std::vector<int>> ZoomCheckArray;
-    static std::vector<int> array;
-    static int total;
     static std::vector<int> MHitArr;
     static std::vector<int> MHitObjArr;
 

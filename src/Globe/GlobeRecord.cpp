@@ -81,4 +81,29 @@ void readCommon(const GlobeRef& r, const RecordLayout& layout, const platform::S
     readIndexedRows(s, "ZoomCheckArray", lengths, r.ZoomCheckArray);
 }
 
+platform::Store* saveRecord(const GlobeRef& r, const RecordLayout& layout, void (*extra)(nlohmann::json& out)) {
+    platform::Store* s = openStore(layout);
+    if (!s) return nullptr;
+    nlohmann::json out = nlohmann::json::object();
+    writeCommon(r, out);
+    if (extra) extra(out);
+    s->data() = std::move(out);
+    s->flush();
+    return s;
+}
+
+platform::Store* loadRecord(const GlobeRef& r, const RecordLayout& layout, void (*extra)(const platform::Store& s)) {
+    platform::Store* s = openStore(layout);
+    if (!s || s->size() == 0) return s;
+    readCommon(r, layout, *s);
+    if (extra) extra(*s);
+    return s;
+}
+
+platform::Store* clearRecord(const RecordLayout& layout) {
+    platform::Store* s = openStore(layout);
+    if (s) s->clear();
+    return s;
+}
+
 }  // namespace globe

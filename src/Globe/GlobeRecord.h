@@ -44,4 +44,12 @@ void writeCommon(const GlobeRef& r, nlohmann::json& out);
 // Reads the same keys, each only when it is well formed.
 void readCommon(const GlobeRef& r, const RecordLayout& layout, const platform::Store& s);
 
+// A record's SAVEFUN, LOADFUN and CLEARFUN: each opens the record's store and returns it (nullptr
+// when it cannot be opened). `extra` writes or reads the record's own keys besides the common
+// ones; loading an empty store changes nothing.
+platform::Store* saveRecord(const GlobeRef& r, const RecordLayout& layout, void (*extra)(nlohmann::json& out) = nullptr);
+platform::Store* loadRecord(const GlobeRef& r, const RecordLayout& layout,
+                            void (*extra)(const platform::Store& s) = nullptr);
+platform::Store* clearRecord(const RecordLayout& layout);
+
 }  // namespace globe

@@ -14,3 +14,13 @@ const GlobeRef* globeRef(int level) {
         default: return nullptr;
     }
 }
+
+namespace {
+void (*resetListener)(int level) = nullptr;
+}
+
+void setRecordResetListener(void (*listener)(int level)) { resetListener = listener; }
+
+void recordWasReset(int level) {
+    if (resetListener) resetListener(level);
+}

@@ -29,3 +29,8 @@ struct GlobeRef {
 
 // The record of level n (1 to 4), nullptr for any other number.
 const GlobeRef* globeRef(int level);
+
+// A reset of record n (its reset_fun) is reported to one listener: the room engine, which puts
+// back what the level's tables tie to a reset.
+void setRecordResetListener(void (*listener)(int level));
+void recordWasReset(int level);

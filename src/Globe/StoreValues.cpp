@@ -8,6 +8,17 @@
 
 namespace storevalues {
 
+namespace {
+
+// A value that is there but not taken: the store keeps its file aside before the next write
+// replaces it, so that a hand-edited or damaged save is never lost without a trace.
+bool taken(const platform::Store& s, const std::string& key, bool ok) {
+    if (!ok && s.has(key)) s.noteUnusable(key);
+    return ok;
+}
+
+}  // namespace
+
 json indexedList(const std::vector<int>& v) {
     json out = json::array();
     out.push_back("");
@@ -66,21 +77,20 @@ bool indexedListOf(const json& j, size_t length, int lo, int hi, std::vector<int
 bool readIndexedList(const platform::Store& s, const std::string& key, size_t length, int lo, int hi,
                      std::vector<int>& field) {
     const json* j = s.get(key);
-    if (!j) return false;
-    return indexedListOf(*j, length, lo, hi, &field);
+    return taken(s, key, j && indexedListOf(*j, length, lo, hi, &field));
 }
 
 bool readPlainList(const platform::Store& s, const std::string& key, size_t maxLength, int lo, int hi,
                    std::vector<int>& field) {
     const json* j = s.get(key);
-    if (!j || !j->is_array() || j->size() > maxLength) return false;
+    if (!j || !j->is_array() || j->size() > maxLength) return taken(s, key, false);
     std::vector<int> v;
     v.reserve(j->size());
     for (const auto& e : *j) {
         int x = 0;
-        if (!wholeNumber(e, &x) || x < lo || x > hi) return false;
+        if (!wholeNumber(e, &x) || x < lo || x > hi) return taken(s, key, false);
         // The inventory holds each item once.
-        if (std::find(v.begin(), v.end(), x) != v.end()) return false;
+        if (std::find(v.begin(), v.end(), x) != v.end()) return taken(s, key, false);
         v.push_back(x);
     }
     field = std::move(v);
@@ -90,10 +100,10 @@ bool readPlainList(const platform::Store& s, const std::string& key, size_t maxL
 bool readIndexedRows(const platform::Store& s, const std::string& key, const std::vector<size_t>& rowLengths,
                      std::vector<std::vector<int>>& field) {
     const json* j = s.get(key);
-    if (!j || !j->is_array() || j->size() != rowLengths.size() || rowLengths.empty()) return false;
+    if (!j || !j->is_array() || j->size() != rowLengths.size() || rowLengths.empty()) return taken(s, key, false);
     std::vector<std::vector<int>> rows(rowLengths.size());
     for (size_t k = 1; k < rowLengths.size(); ++k) {
-        if (!indexedListOf((*j)[k], rowLengths[k], 0, 1, &rows[k])) return false;
+        if (!indexedListOf((*j)[k], rowLengths[k], 0, 1, &rows[k])) return taken(s, key, false);
     }
     field = std::move(rows);
     return true;
@@ -102,23 +112,23 @@ bool readIndexedRows(const platform::Store& s, const std::string& key, const std
 bool readWhole(const platform::Store& s, const std::string& key, int lo, int hi, int& field) {
     const json* j = s.get(key);
     int x = 0;
-    if (!j || !wholeNumber(*j, &x) || x < lo || x > hi) return false;
+    if (!j || !wholeNumber(*j, &x) || x < lo || x > hi) return taken(s, key, false);
     field = x;
     return true;
 }
 
 bool readFlag(const platform::Store& s, const std::string& key, bool& field) {
     const json* j = s.get(key);
-    if (!j || !j->is_boolean()) return false;
+    if (!j || !j->is_boolean()) return taken(s, key, false);
     field = j->get<bool>();
     return true;
 }
 
 bool readFiniteReal(const platform::Store& s, const std::string& key, double& field) {
     const json* j = s.get(key);
-    if (!j || !j->is_number()) return false;
+    if (!j || !j->is_number()) return taken(s, key, false);
     double d = j->get<double>();
-    if (!std::isfinite(d)) return false;
+    if (!std::isfinite(d)) return taken(s, key, false);
     field = d;
     return true;
 }

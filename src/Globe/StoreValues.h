@@ -2,7 +2,8 @@
 // Writing the game's tables into a store and reading them back with care. Tables indexed from 1
 // are written with "" at index 0, as the stores have always held them. A read takes a value only
 // when it is present with the expected type and shape, and otherwise leaves the field alone, so
-// a missing, partly written or damaged store can never leave a field unusable.
+// a missing, partly written or damaged store can never leave a field unusable. A value present
+// but not taken is noted on the store, which keeps its file aside before writing over it.
 #include <string>
 #include <vector>
 

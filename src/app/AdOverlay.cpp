@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "display/Render.h"
 #include "display/RenderRaster.h"
@@ -143,11 +144,7 @@ bool screenshotPng(display::Stage& stage, const std::string& contentDir, const s
                    std::string* error) {
     Offscreen o;
     if (!drawTo(o, stage, contentDir, error)) return false;
-    if (IMG_SavePNG(o.surface, path.c_str()) != 0) {
-        *error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return display::savePng(o.surface, path, error);
 }
 
 bool drawOffscreen(display::Stage& stage, const std::string& contentDir, std::string* error) {

@@ -9,11 +9,10 @@
 #include "app/Game.h"
 #include "app/LevelRegistry.h"
 #include "com/room/ContentCheck.h"
-#include "com/shell/InternetClass.h"
-#include "com/level1/Level4.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
 #include "com/room/TimerClass.h"
+#include "com/shell/InternetClass.h"
 #include "com/shell/WalkClass.h"
 #include "platform/App.h"
 
@@ -46,11 +45,7 @@ void registerMainGame() {
         Globe5::resetStatics();
         Globe6::resetStatics();
         Globe7::resetStatics();
-        Level4::resetStatics();
-        LevelScriptState<4>::resetStateStatics();
-        LevelScriptState<5>::resetStateStatics();
-        LevelScriptState<6>::resetStateStatics();
-        LevelScriptState<7>::resetStateStatics();
+        LevelScript::resetLevelStatics();
     };
     g.ended = [] { return platform::App::ended(); };
     g.levelActive = [] { return activeRecord() != nullptr; };

@@ -1,9 +1,7 @@
 #include "app/Main.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/AdOverlay.h"
 #include "app/Game.h"
@@ -12,11 +10,14 @@
 #include "app/Session.h"
 #include "app/Window.h"
 #include "display/Runtime.h"
+#include "platform/FileRead.h"
 #include "platform/Services.h"  // the desktop's browser and network for the game in the window
 
 namespace app {
 
 namespace {
+
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 // The game in the window until the player closes it (or --frames of play have passed).
 int playInWindow(const Options& o, const platform::Settings& settings, GameWindow& window, std::ostream& err) {
@@ -157,17 +158,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 2;
     }
 
-    std::string script;
-    if (!o.script.empty()) {
-        std::error_code fileError;
-        std::ifstream in(o.script, std::ios::binary);
-        if (!std::filesystem::is_regular_file(o.script, fileError) || !in) {
-            err << "fourdoors: cannot read script " << o.script << std::endl;
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        script = text.str();
+    // A script is looked at once it is open: a FIFO or a device is refused, never waited on.
+    std::string script, why;
+    if (!o.script.empty() &&
+        platform::readRegularFile(o.script, kMaxScriptBytes, &script, &why) != platform::ReadResult::Ok) {
+        err << "fourdoors: cannot read script " << o.script << ": it " << why << std::endl;
+        return 2;
     }
 
     std::string contentDir = o.contentDir.empty() ? std::string(FOURDOORS_CONTENT_DIR) : o.contentDir;

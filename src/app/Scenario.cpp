@@ -20,6 +20,7 @@
 #include "display/Runtime.h"
 #include "platform/Ads.h"
 #include "platform/Browser.h"
+#include "platform/JsonDepth.h"
 #include "platform/Network.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
@@ -37,6 +38,8 @@ struct Failure : std::runtime_error {
 };
 
 [[noreturn]] void fail(const std::string& what) { throw Failure(what); }
+
+constexpr double kLongestWaitMs = 3600.0 * 1000;
 
 struct Token {
     std::string text;
@@ -124,6 +127,9 @@ bool flagValue(const Token& t) {
 }
 
 json parseJson(const std::string& text) {
+    // Values are compared and printed recursively: nested as deeply as a store may hold, no more.
+    if (!platform::textDepthWithin(text, platform::kMaxStoredDepth))
+        fail("JSON value nested deeper than " + std::to_string(platform::kMaxStoredDepth) + " levels");
     try {
         return json::parse(text);
     } catch (const std::exception&) {
@@ -375,6 +381,14 @@ private:
     void line(const std::string& text) {
         auto t = tokenize(text);
         const std::string& cmd = t[0].text;
+        if (cmd == "if") {
+            // "if android CMD" / "if desktop CMD": the command only on that platform, so that one
+            // scenario serves both.
+            if (t.size() < 3 || (t[1].text != "android" && t[1].text != "desktop"))
+                fail("usage: if android|desktop COMMAND");
+            if ((t[1].text == "android") == settings_.isAndroid()) line(trim(text.substr(t[1].end)));
+            return;
+        }
         if (cmd == "set") {
             if (t.size() < 3) fail("usage: set NAME VALUE");
             if (session_) fail("set must come before the first command");
@@ -450,6 +464,8 @@ private:
             usage(t, 2, "wait MS");
             double ms = number(t[1], "milliseconds");
             if (ms < 0) fail("cannot wait a negative time");
+            // Time passes frame by frame: a longer wait would play for hours of wall time.
+            if (ms > kLongestWaitMs) fail("cannot wait more than an hour of game time (3600000 ms)");
             if (!session_->ended()) advance(ms);
             return;
         }

@@ -56,13 +56,32 @@ void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed,
     }
 }
 
-double number(const json& obj, const char* key, double def) {
+// Bounds far above anything drawn for an 800 by 480 stage, and low enough that no symbol can ask
+// for gigabytes: frames are kept per frame, and sizes and scales decide how many pixels a drawing
+// is rasterised into.
+constexpr int kMaxFrames = 10000;           // over five minutes at 30 frames a second
+constexpr double kMaxUnits = 100000;        // coordinates and sizes: over a hundred stages across
+constexpr double kMaxScale = 1000;          // a child's scaleX and scaleY
+constexpr double kMaxTextSize = 1000;       // text sizes and glow blurs, which the rasteriser renders whole
+
+std::string limitText(double limit) {
+    std::ostringstream o;
+    o << limit;
+    return o.str();
+}
+
+// Finite and at most limit either way.
+double within(double v, const std::string& key, double limit) {
+    if (!std::isfinite(v)) bad("'" + key + "' must be finite");
+    if (std::abs(v) > limit) bad("'" + key + "' must lie within -" + limitText(limit) + ".." + limitText(limit));
+    return v;
+}
+
+double number(const json& obj, const char* key, double def, double limit = kMaxUnits) {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
     if (!it->is_number()) wrongType(key, "a number", *it);
-    double v = it->get<double>();
-    if (!std::isfinite(v)) bad(std::string("'") + key + "' must be finite");
-    return v;
+    return within(it->get<double>(), key, limit);
 }
 
 bool boolean(const json& obj, const char* key, bool def) {
@@ -92,7 +111,7 @@ std::vector<double> numbers(const json& v, const std::string& key, size_t minCou
     std::vector<double> out;
     for (const auto& e : v) {
         if (!e.is_number()) bad("'" + key + "' must hold only numbers");
-        out.push_back(e.get<double>());
+        out.push_back(within(e.get<double>(), key, kMaxUnits));
     }
     if (exact && out.size() != exact) bad("'" + key + "' needs " + std::to_string(exact) + " numbers");
     if (out.size() < minCount || (multiple > 1 && out.size() % multiple != 0))
@@ -196,7 +215,7 @@ Primitive primitive(const json& v, const fs::path& baseDir) {
         p.text = v["text"].get<std::string>();
         if (!v.contains("box")) bad("a text primitive needs a 'box'");
         box(v["box"], "box");
-        p.fontSize = number(v, "size", 16);
+        p.fontSize = number(v, "size", 16, kMaxTextSize);
         if (p.fontSize <= 0) bad("'size' must be positive");
         p.bold = boolean(v, "bold", false);
         if (v.contains("color")) p.textColor = color(v["color"], "color");
@@ -220,8 +239,8 @@ GlowFilter glow(const json& v) {
     checkKeys(v, {"color", "blur", "strength"}, "'glow'");
     GlowFilter g;
     if (v.contains("color")) g.color = color(v["color"], "color");
-    g.blur = number(v, "blur", g.blur);
-    g.strength = number(v, "strength", g.strength);
+    g.blur = number(v, "blur", g.blur, kMaxTextSize);
+    g.strength = number(v, "strength", g.strength, kMaxTextSize);
     if (g.blur < 0 || g.strength < 0) bad("'glow' blur and strength must not be negative");
     return g;
 }
@@ -233,7 +252,7 @@ TextSpec textSpec(const json& v) {
     t.text = string(v, "text", "");
     t.w = number(v, "w", t.w);
     t.h = number(v, "h", t.h);
-    t.fontSize = number(v, "size", t.fontSize);
+    t.fontSize = number(v, "size", t.fontSize, kMaxTextSize);
     if (t.fontSize <= 0 || t.w < 0 || t.h < 0) bad("'text' needs a positive size and box");
     t.bold = boolean(v, "bold", false);
     if (v.contains("color")) t.color = color(v["color"], "color");
@@ -279,8 +298,8 @@ Placement placement(const json& v, int frames, const fs::path& baseDir) {
     }
     p.x = number(v, "x", 0);
     p.y = number(v, "y", 0);
-    p.scaleX = number(v, "scaleX", 1);
-    p.scaleY = number(v, "scaleY", 1);
+    p.scaleX = number(v, "scaleX", 1, kMaxScale);
+    p.scaleY = number(v, "scaleY", 1, kMaxScale);
     p.rotation = number(v, "rotation", 0);
     p.alpha = number(v, "alpha", 1);
     if (p.alpha < 0 || p.alpha > 1) bad("'alpha' must be in 0..1");
@@ -304,7 +323,8 @@ SymbolDef symbol(const std::string& name, const json& v, const std::string& file
     s.file = file;
     if (v.contains("frames")) {
         s.frames = integer(v["frames"], "frames");
-        if (s.frames < 1) bad("'frames' must be at least 1");
+        if (s.frames < 1 || s.frames > kMaxFrames)
+            bad("'frames' must be from 1 to " + std::to_string(kMaxFrames) + ", not " + std::to_string(s.frames));
     }
     if (auto it = v.find("labels"); it != v.end()) {
         if (!it->is_object()) wrongType("labels", "an object of label: frame", *it);

@@ -11,12 +11,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>   // open: a picture file, written with checked writes
+#include <unistd.h>
 
 #include "display/RenderRaster.h"
 
@@ -169,6 +173,7 @@ struct Renderer::Impl {
     SDL_Rect targetRect{0, 0, 0, 0};  // the output, or the layer being painted, in its pixels
     std::vector<SDL_Rect> clips;
     RenderStats stats;
+    Tex noTexture;  // what a drawing wholly off the view draws (nothing)
 
     std::unordered_map<uint64_t, Tex> drawings, texts, glows;
     std::unordered_map<uint64_t, Layer> layers;
@@ -282,11 +287,30 @@ struct Renderer::Impl {
         return &(map[key] = t);
     }
 
-    Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky) {
+    // A drawing is rasterised whole, once per scale step. One that would come out larger than a
+    // texture may be (a small shape under a huge scale) is rasterised only where it can reach the
+    // view (the target, or the clip around it), at its own scale, so the canvas never outgrows
+    // the view however large the shape is.
+    Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky, const Rect& bounds, const Matrix& m) {
+        const double sx = stepScale(kx, baseX), sy = stepScale(ky, baseY);
         uint64_t key = mix(mix(hash, static_cast<uint64_t>(kx + 4096)), static_cast<uint64_t>(ky + 4096));
+        std::optional<Rect> part;
+        if (bounds.w * sx > kMaxLayerSide || bounds.h * sy > kMaxLayerSide) {
+            constexpr double kMargin = 2;  // anti-aliased edges
+            const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
+            Rect seen = intersect(bounds, mapRect(invert(m), {v.x - kMargin, v.y - kMargin, v.w + 2 * kMargin,
+                                                              v.h + 2 * kMargin}));
+            if (seen.empty()) return &noTexture;
+            // On whole pixels of the canvas, so that a shape that holds still finds its texture again.
+            double x0 = std::floor(seen.x * sx), y0 = std::floor(seen.y * sy);
+            double x1 = std::ceil(seen.right() * sx), y1 = std::ceil(seen.bottom() * sy);
+            part = Rect{x0 / sx, y0 / sy, (x1 - x0) / sx, (y1 - y0) / sy};
+            key = mixD(mixD(mixD(mixD(mix(key, 0xc11b), x0), y0), x1), y1);
+        }
         if (Tex* t = cached(drawings, key)) return t;
         ++stats.rasterised;
-        raster::Canvas cv = raster::rasterise(d, stepScale(kx, baseX), stepScale(ky, baseY), env);
+        raster::Canvas cv = raster::rasterise(d, sx, sy, env, kMaxLayerSide, part ? &*part : nullptr);
+        stats.largestRaster = std::max(stats.largestRaster, static_cast<long>(cv.w) * cv.h);
         return store(drawings, key, fromCanvas(cv));
     }
 
@@ -703,7 +727,7 @@ struct Renderer::Impl {
                                    ? rotatedTex(s->drawing, hash, m)
                                    : nullptr;
                 if (rotated && rotated->tex) blit(*rotated, Matrix{1, 0, 0, 1, m.tx, m.ty}, alpha);
-                else blit(*drawingTex(s->drawing, hash, kx, ky), m, alpha);
+                else blit(*drawingTex(s->drawing, hash, kx, ky, ni->ownBounds, m), m, alpha);
             }
         } else if (auto* t = dynamic_cast<const TextField*>(o)) {
             if (!t->text().empty() && onView({0, 0, t->style().w, t->style().h}, m)) {
@@ -855,6 +879,44 @@ void Renderer::setOverlay(const std::function<void(SDL_Renderer*, int, int)>& fn
 
 const RenderStats& Renderer::lastFrame() const { return impl_->stats; }
 
+bool savePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+    // Encoded in memory first, then written with every write and the close checked: SDL_image
+    // does not report a write that failed (a full disk, /dev/full), so a picture could pass for
+    // written when nothing was.
+    std::string png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        *error = std::string("cannot encode a picture: ") + SDL_GetError();
+        return false;
+    }
+    rw->hidden.unknown.data1 = &png;
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
+        *error = "cannot encode a picture for " + path + ": " + IMG_GetError();
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    int failure = fd < 0 ? errno : 0;
+    for (size_t at = 0; !failure && at < png.size();) {
+        ssize_t n = ::write(fd, png.data() + at, png.size() - at);
+        if (n > 0) at += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR) failure = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && !failure) failure = errno;
+    if (failure) {
+        *error = "cannot write " + path + ": " + std::strerror(failure);
+        return false;
+    }
+    return true;
+}
+
 bool screenshot(Stage& stage, const std::string& contentDir, const std::string& pngPath, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
@@ -872,8 +934,9 @@ bool screenshot(Stage& stage, const std::string& contentDir, const std::string& 
         Renderer renderer(sdl, contentDir);
         renderer.draw(stage);
         SDL_RenderPresent(sdl);
-        ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-        if (!ok) std::fprintf(stderr, "fourdoors: cannot write %s: %s\n", pngPath.c_str(), IMG_GetError());
+        std::string error;
+        ok = savePng(surface, pngPath, &error);
+        if (!ok) std::fprintf(stderr, "fourdoors: %s\n", error.c_str());
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

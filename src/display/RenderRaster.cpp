@@ -676,8 +676,9 @@ Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double d
     return cv;
 }
 
-Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int maxSide) {
+Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int maxSide, const Rect* within) {
     Rect b = drawingBounds(d);
+    if (within) b = b.intersected(*within);
     if (b.w <= 0 || b.h <= 0) return {};
     double big = std::max(b.w * sx, b.h * sy) + 4;
     if (big > maxSide) {

@@ -60,9 +60,11 @@ struct Env {
 // Local bounds of the painted parts (strokes, text and image boxes included).
 Rect drawingBounds(const Drawing& d);
 
-// A canvas holding the drawing at the given scale, its origin on whole pixels. The scale is
-// lowered for drawings that would exceed maxSide pixels.
-Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int maxSide = 4096);
+// A canvas holding the drawing at the given scale, its origin on whole pixels; with within, only
+// the part of the drawing inside that local rectangle. The scale is lowered for drawings that
+// would exceed maxSide pixels.
+Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int maxSide = 4096,
+                 const Rect* within = nullptr);
 
 // The drawing under the linear map (a, b, c, d), for rotated shapes: the canvas is in the mapped
 // space at unit scale (origin ox, oy); with within, only the part inside that rectangle of the

@@ -32,7 +32,7 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 }
 
 bool refuse(const std::string& url) {
-    std::cerr << "browser: refused to open \"" << url << "\" (only http:// and https:// addresses are opened)\n";
+    std::cerr << "browser: refused to open " << quotedText(url) << " (only http:// and https:// addresses are opened)\n";
     return false;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
+
+#include "platform/Browser.h"   // isWebAddress: the opener's own check of an address
+#include "platform/FileRead.h"  // a settings file is read only when it is a regular file
 
 namespace platform {
 
@@ -16,6 +18,8 @@ bool allOf(const std::string& s, size_t from, size_t count, int (*pred)(int)) {
         if (!pred(static_cast<unsigned char>(s[i]))) return false;
     return true;
 }
+
+const char* const kWebAddress = "an http:// or https:// address with a host and no blanks";
 
 int isDigit(int c) { return c >= '0' && c <= '9'; }
 int isLowerHex(int c) { return isDigit(c) || (c >= 'a' && c <= 'f'); }
@@ -33,9 +37,6 @@ bool isAdColonyId(const std::string& s, const std::string& prefix) {
            allOf(s, prefix.size(), 18, isLowerHex);
 }
 
-bool isWeb(const std::string& s) {
-    return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0;
-}
 
 bool parseBool(const std::string& v, bool* out) {
     if (v == "true" || v == "1" || v == "yes" || v == "on") return *out = true, true;
@@ -81,7 +82,7 @@ Entry textEntry(const char* name, const char* help, std::string Settings::*field
     return {{name, help},
             [field, check, expected](Settings& s, const std::string& v, std::string* err) {
                 if (check && !check(v)) {
-                    if (err) *err = "expected " + std::string(expected) + ", got \"" + v + "\"";
+                    if (err) *err = "expected " + std::string(expected) + ", got " + quotedText(v);
                     return false;
                 }
                 s.*field = v;
@@ -95,7 +96,7 @@ Entry msEntry(const char* name, const char* help, double AdSimulation::*field, d
             [field, minimum](Settings& s, const std::string& v, std::string* err) {
                 double d = 0;
                 if (!parseMs(v, &d) || d < minimum) {
-                    if (err) *err = "expected milliseconds (at least " + msText(minimum) + "), got \"" + v + "\"";
+                    if (err) *err = "expected milliseconds (at least " + msText(minimum) + "), got " + quotedText(v);
                     return false;
                 }
                 s.ads.*field = d;
@@ -110,7 +111,7 @@ Entry fillEntry(const char* name, const char* help, std::function<void(Settings&
             [put](Settings& s, const std::string& v, std::string* err) {
                 AdFill f{};
                 if (!parseFill(v, &f)) {
-                    if (err) *err = "expected all, none or every-other, got \"" + v + "\"";
+                    if (err) *err = "expected all, none or every-other, got " + quotedText(v);
                     return false;
                 }
                 put(s, f);
@@ -133,14 +134,16 @@ const std::vector<Entry>& table() {
                               &Settings::adcolonyAppId, isAdColonyAppId, "app<18 lower-case hex>"));
         t.push_back(textEntry("adcolony_video_zone", "AdColony video zone id (vz<18 hex>)",
                               &Settings::adcolonyVideoZone, isAdColonyZoneId, "vz<18 lower-case hex>"));
-        t.push_back(textEntry("privacy_url", "privacy policy page", &Settings::privacyUrl, isWeb,
-                              "an http:// or https:// address"));
+        // Addresses pass the browser's own check, so one the opener would refuse stops the game
+        // at start instead of failing quietly when the player taps.
+        t.push_back(textEntry("privacy_url", "privacy policy page", &Settings::privacyUrl, isWebAddress,
+                              kWebAddress));
         static const char* walkNames[4] = {"walkthrough_1", "walkthrough_2", "walkthrough_3", "walkthrough_4"};
         for (size_t i = 0; i < 4; ++i) {
             t.push_back({{walkNames[i], "walkthrough video page of that level"},
                          [i](Settings& s, const std::string& v, std::string* err) {
-                             if (!isWeb(v)) {
-                                 if (err) *err = "expected an http:// or https:// address, got \"" + v + "\"";
+                             if (!isWebAddress(v)) {
+                                 if (err) *err = std::string("expected ") + kWebAddress + ", got " + quotedText(v);
                                  return false;
                              }
                              s.walkthroughUrls[i] = v;
@@ -173,7 +176,7 @@ const std::vector<Entry>& table() {
                      [](Settings& s, const std::string& v, std::string* err) {
                          bool b = false;
                          if (!parseBool(v, &b)) {
-                             if (err) *err = "expected true or false, got \"" + v + "\"";
+                             if (err) *err = "expected true or false, got " + quotedText(v);
                              return false;
                          }
                          s.ads.adcolonySupported = b;
@@ -208,6 +211,11 @@ const Entry* find(const std::string& rawName) {
 }
 
 }  // namespace
+
+std::string quotedText(const std::string& text) {
+    // JSON's escapes; bytes that are not UTF-8 show as U+FFFD.
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 const char* adFillName(AdFill f) {
     switch (f) {
@@ -294,19 +302,18 @@ bool Settings::apply(const nlohmann::json& object, std::string* error) {
 }
 
 bool Settings::loadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read settings file " + path;
+    std::string text, why;
+    if (readRegularFile(path, kMaxFileBytes, &text, &why) != ReadResult::Ok) {
+        if (error) *error = "settings file " + path + " " + why;
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "settings file " + path + " is not valid JSON";
         return false;
     }
     // All or nothing: a bad entry leaves the settings as they were.
     Settings copy = *this;
-    std::string why;
     if (!copy.apply(j, &why)) {
         if (error) *error = path + ": " + why;
         return false;

@@ -65,7 +65,9 @@ struct Settings {
     bool get(const std::string& name, std::string* value) const;
     // A JSON object of name: value (text, number or flag). Stops at the first bad entry.
     bool apply(const nlohmann::json& object, std::string* error);
+    // Only a regular file of at most kMaxFileBytes is read (a folder or FIFO is an error).
     bool loadFile(const std::string& path, std::string* error);
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
     struct Info {
         const char* name;
@@ -74,6 +76,10 @@ struct Settings {
     // Every setting's name and a line of help, for --help.
     static const std::vector<Info>& names();
 };
+
+// Text as it can stand in a one-line message: in double quotes, with quotes, backslashes and
+// control characters (a newline in an address) escaped.
+std::string quotedText(const std::string& text);
 
 // Format checks for the five identifiers.
 bool isAdMobAppId(const std::string& s);

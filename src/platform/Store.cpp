@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fcntl.h>    // open for syncing the folder
+#include <signal.h>   // kill(pid, 0): whether the writer of a left-over temporary file still runs
+#include <unistd.h>   // mkostemp, link, fsync, rename
 
+#include "platform/FileRead.h"
+#include "platform/JsonDepth.h"
 #include "platform/Settings.h"
 
 namespace platform {
@@ -68,6 +69,35 @@ void syncDir(const std::string& dir) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// Temporary files are named <name>.json.tmp-<pid>-<random>: the pid tells whose write it is.
+std::string tempPrefix(const std::string& file) { return file + ".tmp-"; }
+
+// Temporary files left by writes that never finished (the game was killed mid-save): those of
+// this process (none is being written while a store opens) and of processes that are gone.
+// Another running copy's are left alone, and so is anything that is not a plain file.
+void removeStaleTemps(const std::string& dir, const std::string& file) {
+    const std::string prefix = fs::path(tempPrefix(file)).filename().string();
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code typeError;
+        if (!e.is_regular_file(typeError) || e.is_symlink(typeError)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool gone = pid <= 0 || pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (gone) ::unlink(e.path().c_str());
+    }
+}
+
+// A free name beside the store for a file kept aside: <name>.corrupt-<time>[-n].
+std::string asideName(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    const std::string base = dir + "/" + name + ".corrupt-" + timeStamp();
+    std::string aside = base;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
 }
 
 }  // namespace
@@ -222,21 +252,27 @@ bool Store::decode(const nlohmann::json& s, nlohmann::json* out) {
 
 void Store::load() {
     data_ = nlohmann::json::object();
+    fromFile_ = false;
+    unusable_.clear();
     const std::string file = path();
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        setAside(file, std::string("cannot be read (") + std::strerror(errno) + ")");
+    removeStaleTemps(dataDir(), file);
+    std::string text, why;
+    switch (readRegularFile(file, kMaxFileBytes, &text, &why)) {
+        case ReadResult::Ok: break;
+        case ReadResult::Absent: return;
+        default: setAside(file, why); return;
+    }
+    // Decoding walks the value recursively: a file nested deeper than we ever write is refused
+    // before it is parsed at all.
+    if (!textDepthWithin(text, kMaxStoredDepth)) {
+        setAside(file, "nests deeper than " + std::to_string(kMaxStoredDepth) + " levels");
         return;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    in.close();
-    nlohmann::json parsed = nlohmann::json::parse(buf.str(), nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     nlohmann::json decoded;
     if (!parsed.is_discarded() && parsed.is_object() && decode(parsed, &decoded) && decoded.is_object()) {
         data_ = std::move(decoded);
+        fromFile_ = true;
         return;
     }
     setAside(file, "cannot be parsed");
@@ -246,9 +282,7 @@ void Store::load() {
 // empty.
 void Store::setAside(const std::string& file, const std::string& why) {
     std::error_code ec;
-    const std::string base = dataDir() + "/" + name_ + ".corrupt-" + timeStamp();
-    std::string aside = base;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    const std::string aside = asideName(dataDir(), name_);
     fs::rename(file, aside, ec);
     if (ec)
         std::cerr << "store " << name_ << ": " << file << " " << why << " and could not be moved aside ("
@@ -256,6 +290,31 @@ void Store::setAside(const std::string& file, const std::string& why) {
     else
         std::cerr << "store " << name_ << ": " << file << " " << why << "; moved it to " << aside
                   << " and starting empty\n";
+}
+
+void Store::noteUnusable(const std::string& key) const {
+    if (!fromFile_ || detached_) return;
+    if (std::find(unusable_.begin(), unusable_.end(), key) == unusable_.end()) unusable_.push_back(key);
+}
+
+// The file still holds values a reader refused: a copy (a second link to the same bytes, or a
+// plain copy where links are not to be had) stays beside before the write replaces it.
+void Store::keepUnusableCopy() {
+    std::string keys;
+    for (const std::string& k : unusable_) keys += (keys.empty() ? "" : ", ") + k;
+    unusable_.clear();
+    fromFile_ = false;
+    const std::string file = path();
+    const std::string aside = asideName(dataDir(), name_);
+    std::error_code ec;
+    if (::link(file.c_str(), aside.c_str()) != 0 &&
+        !fs::copy_file(file, aside, fs::copy_options::none, ec))
+        std::cerr << "store " << name_ << ": " << file << " holds values the game cannot use (" << keys
+                  << ") and no copy could be kept (" << (ec ? ec.message() : std::strerror(errno))
+                  << "); writing over it\n";
+    else
+        std::cerr << "store " << name_ << ": " << file << " holds values the game cannot use (" << keys
+                  << "); kept a copy at " << aside << " before writing over it\n";
 }
 
 bool Store::writeFile(const nlohmann::json& object) {
@@ -269,16 +328,32 @@ bool Store::writeFile(const nlohmann::json& object) {
         std::cerr << "store " << name_ << ": the data is not an object of keys; not saved\n";
         return false;
     }
+    // Only what a load takes back is written (and the encoder recurses, so the depth is looked
+    // at first).
+    nlohmann::json encoded;
+    if (valueDepthWithin(object, kMaxStoredDepth)) encoded = encode(object);
+    if (encoded.is_null() || !valueDepthWithin(encoded, kMaxStoredDepth)) {
+        std::cerr << "store " << name_ << ": the data nests deeper than " << kMaxStoredDepth
+                  << " levels; not saved\n";
+        return false;
+    }
     const std::string dir = dataDir();
     std::error_code ec;
     fs::create_directories(dir, ec);
     const std::string file = path();
-    const std::string tmp = file + ".tmp";
-    const std::string text = encode(object).dump();
+    const std::string text = encoded.dump();
+    if (!unusable_.empty()) keepUnusableCopy();
 
-    auto fail = [&](const char* what) {
-        std::cerr << "store " << name_ << ": " << what << " " << tmp << " (" << std::strerror(errno)
+    // A fresh name of our own, created exclusively (O_EXCL: never an existing file, never
+    // through a link), so nothing planted in the folder and no second copy of the game writing
+    // the same store can turn this write into a write elsewhere, or make it fail.
+    std::string tmp = tempPrefix(file) + std::to_string(::getpid()) + "-XXXXXX";
+    auto fail = [&](const char* what, int fd) {
+        const int e = errno;
+        if (fd >= 0) ::close(fd);
+        std::cerr << "store " << name_ << ": " << what << " " << tmp << " (" << std::strerror(e)
                   << "); the old contents stay\n";
+        ::unlink(tmp.c_str());
         return false;
     };
 
@@ -286,30 +361,26 @@ bool Store::writeFile(const nlohmann::json& object) {
     const CrashPoint crash = r.crash;
     r.crash = CrashPoint::None;
 
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("cannot create");
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        std::cerr << "store " << name_ << ": cannot create a temporary file in " << dir << " ("
+                  << std::strerror(e) << "); the old contents stay\n";
+        return false;
+    }
     if (crash == CrashPoint::DuringWrite) {
         // Half the bytes reach the disk, then the process is gone.
         writeAll(fd, text.data(), text.size() / 2);
         ::close(fd);
         return false;
     }
-    if (!writeAll(fd, text.data(), text.size())) {
-        int e = errno;
-        ::close(fd);
-        errno = e;
-        return fail("cannot write");
-    }
-    if (::fsync(fd) != 0) {
-        int e = errno;
-        ::close(fd);
-        errno = e;
-        return fail("cannot sync");
-    }
-    if (::close(fd) != 0) return fail("cannot close");
+    if (!writeAll(fd, text.data(), text.size())) return fail("cannot write", fd);
+    if (::fsync(fd) != 0) return fail("cannot sync", fd);
+    if (::close(fd) != 0) return fail("cannot close", -1);
     if (crash == CrashPoint::BeforeRename) return false;
-    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("cannot rename");
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("cannot rename", -1);
     syncDir(dir);
+    fromFile_ = false;
     return true;
 }
 

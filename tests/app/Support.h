@@ -4,13 +4,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FixtureGame.h"
 #include "app/Main.h"
+#include "support/TempDir.h"
 
 namespace support {
 
@@ -21,9 +21,12 @@ struct Result {
     std::string out, err;
 };
 
+// A path for a file of this test process: in a folder of the process's own under $TMPDIR, which
+// goes, with everything in it, when the process ends.
 inline std::string tempFile(const std::string& name) {
+    static TempDir folder("fd_app");
     static std::atomic<int> n{0};
-    return testing::TempDir() + "fd_app_" + std::to_string(getpid()) + "_" + std::to_string(n++) + "_" + name;
+    return folder.file(std::to_string(n++) + "_" + name);
 }
 
 inline std::string writeFile(const std::string& name, const std::string& text) {

@@ -48,7 +48,12 @@ tap RightBtn
 tap Clip2.m7
 wait 1000
 print m7
-wait 100000000
+# Hours of play for the signal to come in: a wait is at most an hour of game time.
+wait 3600000
+wait 3600000
+wait 3600000
+wait 3600000
+wait 3600000
 )";
 
 const char* kResume = R"(wait 3000

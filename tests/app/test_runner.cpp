@@ -50,6 +50,9 @@ const Case kPassing[] = {
     {"ended", "expect ended false\ntap btnEnd\nexpect ended true\n"},
     {"set_before_the_first_command", "set platform android\nexpect plat text \"android\"\n"},
     {"headless_platform_is_desktop", "expect plat text \"desktop\"\n"},
+    {"if_runs_a_line_only_on_its_platform",
+     "set platform android\nif android expect plat text \"android\"\nif desktop expect plat text \"nowhere\"\n"},
+    {"if_desktop_on_the_desktop", "if desktop expect plat text \"desktop\"\nif android expect plat text \"nowhere\"\n"},
     {"comments_and_blank_lines", "# a comment\n\n   tap btnNext   # after a command\n\texpect lamp label \"on\"  # and here\n"},
     {"hash_inside_quotes_is_text", "tap btnLink\nexpect browser \"https://example.com/fixture\" # x\n"},
     {"anchored_paths", "expect / label \"a1\"\nexpect /dialA.knob visible true\nexpect /room.dialA.knob visible true\n"
@@ -86,6 +89,9 @@ std::ostream& operator<<(std::ostream& o, const FailCase& c) { return o << c.nam
 
 const FailCase kFailing[] = {
     {"unknown_command", "jump 3\n", "FAIL line 1: unknown command 'jump'"},
+    {"if_needs_a_platform_and_a_command", "if ios wait 1\n", "FAIL line 1: usage: if android|desktop COMMAND"},
+    {"if_runs_the_whole_command", "if desktop expect plat text \"android\"\n",
+     "FAIL line 1: expected /plat text \"android\", found \"desktop\""},
     {"line_numbers_count_comments_and_blanks", "# c\n\ntap nothing\n", "FAIL line 3: 'nothing' matches nothing"},
     {"ambiguous_path_lists_the_matches", "tap knob\n",
      "FAIL line 1: 'knob' is ambiguous, it matches 2 objects: /dialA.knob, /room.dialA.knob"},

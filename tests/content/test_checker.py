@@ -67,17 +67,22 @@ CASES = [
 ]
 
 
+def expect_each_named(test, cases, make_scene, table):
+    """Each case breaks one thing in a fresh scene; the checker names it."""
+    for what, change, words in cases:
+        with test.subTest(what):
+            s = copy.deepcopy(make_scene())
+            change(s)
+            problems = check(s, table)
+            test.assertTrue(any(words in p for p in problems), "%s: got %s" % (what, problems))
+
+
 class CheckerTest(unittest.TestCase):
     def test_intact_scene_has_no_problem(self):
         self.assertEqual(check(scene(), TABLE), [])
 
     def test_each_broken_rule_is_named(self):
-        for what, change, words in CASES:
-            with self.subTest(what):
-                s = copy.deepcopy(scene())
-                change(s)
-                problems = check(s, TABLE)
-                self.assertTrue(any(words in p for p in problems), "%s: got %s" % (what, problems))
+        expect_each_named(self, CASES, scene, TABLE)
 
     def test_missing_root_is_one_problem(self):
         s = scene()
@@ -88,6 +93,55 @@ class CheckerTest(unittest.TestCase):
         table = copy.copy(TABLE)
         table.extra = [lambda ct: ["extra saw %s" % ct.resolve("m1.m1_1")]]
         self.assertEqual(check(scene(), table), ["extra saw Close"])
+
+
+def touch_scene():
+    """A root with a Down arrow (56 by 56 at 322, 372) and a hotspot whose close-up holds a reward
+    and a backdrop as wide as the view."""
+    box = lambda w, h: [{"draw": [{"rect": [0, 0, w, h], "fill": "#00000000"}]}]
+    return {
+        "Root": {"frames": 1, "children": [{"name": "Clip1", "symbol": "View"},
+                                           {"name": "DownBtn", "symbol": "Arrow", "x": 322, "y": 372}]},
+        "Arrow": {"frames": 1, "children": box(56, 56)},
+        "View": {"frames": 1, "children": [{"name": "m1", "symbol": "Spot", "x": 100, "y": 100}]},
+        "Spot": {"frames": 2, "stopped": True, "children": [
+            {"draw": [{"rect": [0, 0, 80, 60], "fill": "#a8743f"}], "frames": [1, 1]},
+            {"name": "m1_1", "symbol": "Close", "x": -100, "y": -100, "frames": [2, 2]}]},
+        "Close": {"frames": 1, "children": [
+            {"draw": [{"rect": [0, 410, 700, 70], "fill": "#6e4726"}]},
+            {"name": "obj6_0", "symbol": "Reward", "x": 150, "y": 150, "scaleX": 2, "scaleY": 2}]},
+        "Reward": {"frames": 1, "children": box(30, 30)},
+    }
+
+
+TOUCH = Table("Root", [], tappable=[r"^DownBtn$", r"^Clip\d\.m\d+$", r"\.m\d+_1\.obj\d+_\d$"],
+              closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], covers=[((0, 0, 240, 56), "the bar")])
+
+
+def reward(**changes):
+    def f(s):
+        s["Close"]["children"][1].update(changes)
+    return f
+
+
+TOUCH_CASES = [
+    # (what breaks, change, words of the problem)
+    ("a reward drawn too small for a thumb", reward(scaleX=1.5), "m1_1.obj6_0: hit area 45 by 60"),
+    ("a hotspot too flat", lambda s: s["Spot"]["children"][0]["draw"][0].update(rect=[0, 0, 80, 40]),
+     "Clip1.m1: hit area 80 by 40"),
+    ("a reward under the Down arrow", reward(x=330, y=340), "Clip1.m1.m1_1.obj6_0: lies under DownBtn"),
+    ("a hotspot under the shell's bar", lambda s: s["View"]["children"][0].update(y=30), "Clip1.m1: lies under the bar"),
+    ("artwork under the Down arrow", lambda s: s["Close"]["children"].append(
+        {"draw": [{"rect": [300, 300, 100, 80], "fill": "#ffffff"}]}), "Clip1.m1.m1_1: artwork at 300,300"),
+]
+
+
+class TouchTest(unittest.TestCase):
+    def test_large_enough_and_clear_of_the_arrow_has_no_problem(self):
+        self.assertEqual(check(touch_scene(), TOUCH), [])
+
+    def test_each_fault_is_named(self):
+        expect_each_named(self, TOUCH_CASES, touch_scene, TOUCH)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "display/Content.h"
 #include "display/Render.h"
 #include "display/Runtime.h"
+#include "support/TempDir.h"
 
 using namespace display;
 
@@ -76,8 +77,8 @@ protected:
 
     // Writes a screenshot and reads it back as ARGB8888.
     SDL_Surface* shoot(int w = 800, int h = 480) {
-        std::string path = ::testing::TempDir() + "render_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        TempDir folder("fd-render");
+        std::string path = folder.file(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
         EXPECT_TRUE(screenshot(stage(), kData, path, w, h));
         SDL_Surface* raw = IMG_Load(path.c_str());
         EXPECT_TRUE(raw) << IMG_GetError();
@@ -86,7 +87,6 @@ protected:
         SDL_FreeSurface(raw);
         EXPECT_EQ(s->w, w);
         EXPECT_EQ(s->h, h);
-        std::remove(path.c_str());
         return s;
     }
 

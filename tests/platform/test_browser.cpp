@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/Browser.h"
 #include "platform/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "display/Runtime.h"
 #include "platform/Network.h"
 

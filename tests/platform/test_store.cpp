@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "TempDir.h"
+#include <signal.h>        // SIGXFSZ, ignored while the file size limit stands in for a full disk
+#include <sys/resource.h>  // setrlimit(RLIMIT_FSIZE)
+
+#include "support/TempDir.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 
@@ -171,7 +174,9 @@ TEST_F(StoreTest, InterruptedWriteLeavesTheOldContents) {
         back->data()["total"] = 8;
         ASSERT_TRUE(back->flush());
         EXPECT_EQ(reopen("level4shared")->data()["total"], 8);
-        EXPECT_FALSE(fs::exists(dir.file("level4shared.json.tmp")));
+        // and the temporary file the crash left is gone.
+        for (const fs::path& f : filesIn(dir.path()))
+            EXPECT_EQ(f.string().find(".tmp"), std::string::npos) << f;
     }
 }
 
@@ -262,13 +267,23 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFile) {
     Store* s = Store::open("level6shared");
     s->data()["total"] = 1;
     ASSERT_TRUE(s->flush());
-    // The temporary file cannot be created: its name is taken by a folder.
-    fs::create_directory(dir.file("level6shared.json.tmp"));
+    // The disk takes no more than 4 KB a file (as when it is nearly full; the captured standard
+    // error fits): the write of a larger store fails half-way.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     s->data()["total"] = 2;
+    s->data()["note"] = std::string(64 * 1024, 'x');
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(s->flush());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_DFL);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("old contents stay"), std::string::npos);
     EXPECT_EQ(reopen("level6shared")->data()["total"], 1);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<fs::path>{"level6shared.json"}) << "the temporary file is removed";
 }
 
 TEST_F(StoreTest, DataFolderComesFromTheOverrideTheSettingOrTheEnvironment) {

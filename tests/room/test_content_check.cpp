@@ -4,8 +4,17 @@
 #include <string>
 
 #include "com/room/ContentCheck.h"
+#include "support/LevelTables.h"
 
 namespace {
+
+// The checks read each level's scene symbol and pieced items from the registered tables.
+class LevelTablesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { registerBuiltinLevelTables(); }
+};
+[[maybe_unused]] ::testing::Environment* const kTables =
+    ::testing::AddGlobalTestEnvironment(new LevelTablesEnvironment);
 
 // A strip whose content clips (content4 to content7) hold icons md1..mdN and slots nn0..nn(N-1)
 // for their level's N items, minus the name `drop` in level 1's, and a level-1 scene whose view

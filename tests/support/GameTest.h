@@ -24,6 +24,8 @@
 #include "display/DisplayObject.h"
 #include "display/Runtime.h"
 #include "platform/Store.h"
+#include "support/LevelTables.h"
+#include "support/TempDir.h"
 
 namespace gametest {
 
@@ -126,8 +128,8 @@ struct FixtureLevel7 : LevelScriptState<7> {
 class GameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        char tmpl[] = "/tmp/fd-game-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = tempBase() + "/fd-game-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dataDir = tmpl;
         platform::Store::resetAll();
         platform::Store::setDataDir(dataDir);
@@ -135,6 +137,7 @@ public:
         rt.setStrict(true);
         rt.setStrictHandler([this](const std::string& m) { reports.push_back(m); });
         rt.reset();
+        registerBuiltinLevelTables();
         Globe4::resetStatics();
         Globe5::resetStatics();
         Globe6::resetStatics();

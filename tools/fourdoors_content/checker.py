@@ -16,8 +16,37 @@ Table.marks holds (clip path, labels each mark "same1".."same3" must have).
 Table.marks_play_on holds (clip path, label of the drop): marks played from their "a2" while their
 clip plays on from the label after the drop stay (one instance) until they reached their "a3".
 Table.extra holds functions f(content) -> [problems] for what only one level has.
+
+What a player taps (check_touch): Table.tappable holds patterns of the instance paths a player
+taps (buttons, hotspots, loose items, rewards, controls); each such instance has a hit area of at
+least 48 by 48 units on the stage (the box of what it draws on its frame 1, clear pads included).
+Table.closeups holds patterns of the paths of close-ups, Table.arrows the paths of the arrow
+buttons shown over them: nothing tappable of a close-up lies under an arrow, and no artwork of a
+close-up does either (a layer as wide as the view, a backdrop, does not count).
+Table.covers holds the parts of the shell drawn over the scene (its bar, the countdown): nothing
+tappable lies under them.
 """
+import math
+import re
 from dataclasses import dataclass, field
+
+from .primitives import prim_bounds, union
+
+MIN_TOUCH = 48
+
+
+# What a player taps in a level scene, by the names the scripts use, the close-ups, and the arrow
+# shown over them: Table(root, required, ..., **SCENE_TOUCH) checks a scene's hit areas.
+SCENE_TOUCH = dict(
+    tappable=[
+        r"^(RightBtn|LeftBtn|DownBtn|CloseBtn)$",                 # the screen's buttons
+        r"^Clip\d\.(m\d+|obj\d+_\d)$",                           # hotspots and loose items of the views
+        r"\.m\d+_1\.(obj\d+_\d|ClickMc\d?|d\d+)$",                # rewards, openers, controls of close-ups
+        r"^InWind\.in_\d\.(obj\d+_\d|ClickMc|n\d\.ClickMc)$",       # the window's openers and rewards
+    ],
+    closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], pictures=r"_ItemPic",
+    covers=[((0, 0, 242, 58), "the level panel's bar"), ((596, 0, 700, 50), "the countdown and score"),
+            ((0, 430, 700, 480), "the banner's place on a phone")])
 
 
 def names(n, prefix="d"):
@@ -33,6 +62,12 @@ class Table:
     marks: list = field(default_factory=list)
     marks_play_on: list = field(default_factory=list)
     extra: list = field(default_factory=list)
+    tappable: list = field(default_factory=list)
+    closeups: list = field(default_factory=list)
+    arrows: list = field(default_factory=list)
+    pictures: str = r"^$"      # symbols placed under a tappable name that only show something
+    covers: list = field(default_factory=list)   # ((x0, y0, x1, y1), what): the shell's parts over the scene
+    view_w: float = 700
 
 
 class Content:
@@ -140,6 +175,139 @@ def _check_marks_play_on(ct, path, lab, problems):
                                 % (path, i, a, b, need))
 
 
+# ---------------------------------------------------------------------------------------------
+# Geometry on the stage
+# ---------------------------------------------------------------------------------------------
+def _child_matrix(c):
+    """The affine map (a, b, c, d, tx, ty) of a child: scale, then rotation, then its position."""
+    sx, sy = c.get("scaleX", 1), c.get("scaleY", 1)
+    r = math.radians(c.get("rotation", 0))
+    cos, sin = math.cos(r), math.sin(r)
+    return (cos * sx, sin * sx, -sin * sy, cos * sy, c.get("x", 0), c.get("y", 0))
+
+
+def _compose(m, n):
+    a, b, c, d, tx, ty = m
+    a2, b2, c2, d2, tx2, ty2 = n
+    return (a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2,
+            a * tx2 + c * ty2 + tx, b * tx2 + d * ty2 + ty)
+
+
+def _apply_box(m, box):
+    """The stage box of a local box under m."""
+    a, b, c, d, tx, ty = m
+    x0, y0, x1, y1 = box
+    pts = [(a * x + c * y + tx, b * x + d * y + ty) for x, y in ((x0, y0), (x1, y0), (x0, y1), (x1, y1))]
+    return (min(p[0] for p in pts), min(p[1] for p in pts), max(p[0] for p in pts), max(p[1] for p in pts))
+
+
+def _meets(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _on(ct, sym, c, frame):
+    a, b = c.get("frames", [1, ct.frames(sym)])
+    return a <= frame <= b
+
+
+def symbol_box(ct, sym, frame=1, depth=0):
+    """The local box of what a symbol draws on one frame (nested clips on their frame 1)."""
+    if sym not in ct.syms or depth > 16:
+        return None
+    box = None
+    for c in ct.syms[sym]["children"]:
+        if not _on(ct, sym, c, frame):
+            continue
+        if "draw" in c:
+            inner = None
+            for p in c["draw"]:
+                inner = union(inner, prim_bounds(p))
+        elif "symbol" in c:
+            inner = symbol_box(ct, c["symbol"], 1, depth + 1)
+        elif "text" in c:
+            inner = (0, 0, c["text"].get("w", 100), c["text"].get("h", 24))
+        else:
+            inner = None
+        if inner is not None:
+            box = union(box, _apply_box(_child_matrix(c), inner))
+    return box
+
+
+def instances(ct):
+    """(path, symbol, stage matrix) of every instance under the root, on any frame; unnamed
+    instances stand in a path as "~"."""
+    out = []
+
+    def walk(sym, path, m, depth):
+        if depth > 16:
+            return
+        for c in ct.syms[sym]["children"]:
+            if "symbol" not in c or c["symbol"] not in ct.syms:
+                continue
+            p = (path + "." if path else "") + c.get("name", "~")
+            cm = _compose(m, _child_matrix(c))
+            out.append((p, c["symbol"], cm, sym, c))
+            walk(c["symbol"], p, cm, depth + 1)
+
+    walk(ct.root, "", (1, 0, 0, 1, 0, 0), 0)
+    return out
+
+
+def _art_boxes(ct, sym, m, depth=0):
+    """Stage boxes of every shape a clip and the clips in it draw, on any frame."""
+    out = []
+    if depth > 16:
+        return out
+    for c in ct.syms[sym]["children"]:
+        cm = _compose(m, _child_matrix(c))
+        if "draw" in c:
+            out += [_apply_box(cm, b) for b in map(prim_bounds, c["draw"]) if b is not None]
+        elif "symbol" in c and c["symbol"] in ct.syms:
+            out += _art_boxes(ct, c["symbol"], cm, depth + 1)
+    return out
+
+
+def check_touch(ct, table):
+    """Hit areas of what a player taps, and the arrows' area in close-ups kept free."""
+    problems = []
+    tap = [re.compile(p) for p in table.tappable]
+    pictures = re.compile(table.pictures)
+    closeup = [re.compile(p) for p in table.closeups]
+    every = instances(ct)
+    boxes = {}
+    for path, sym, m, _, _ in every:
+        b = symbol_box(ct, sym)
+        if b is None:
+            continue
+        b = _apply_box(m, b)
+        boxes.setdefault(path, b)
+        if any(t.search(path) for t in tap) and not pictures.search(sym):
+            w, h = b[2] - b[0], b[3] - b[1]
+            if w < MIN_TOUCH - 0.05 or h < MIN_TOUCH - 0.05:
+                problems.append("%s: hit area %.0f by %.0f, wanted at least %d by %d" % (path, w, h, MIN_TOUCH, MIN_TOUCH))
+            problems += ["%s: lies under %s" % (path, what) for area, what in table.covers if _meets(b, area)]
+    arrows = [(a, boxes[a]) for a in table.arrows if a in boxes]
+    for a in table.arrows:
+        if a not in boxes:
+            problems.append("%s: arrow not found" % a)
+    for path, sym, m, _, _ in every:
+        if not any(c.search(path) for c in closeup):
+            continue
+        for other, osym, om, _, _ in every:
+            if other.startswith(path + ".") and any(t.search(other) for t in tap) and other in boxes \
+                    and not pictures.search(osym):
+                for a, ab in arrows:
+                    if _meets(boxes[other], ab):
+                        problems.append("%s: lies under %s" % (other, a))
+        for a, ab in arrows:
+            for b in _art_boxes(ct, sym, m):
+                if b[0] > 0.5 or b[2] < table.view_w - 0.5:   # a layer as wide as the view is a backdrop
+                    if _meets(b, ab):
+                        problems.append("%s: artwork at %.0f,%.0f..%.0f,%.0f lies under %s" % ((path,) + b + (a,)))
+                        break
+    return sorted(set(problems), key=problems.index)
+
+
 def check(symbols, table):
     """Every problem of the content (a file's "symbols") against the table, as lines."""
     ct = Content(symbols, table.root)
@@ -156,4 +324,6 @@ def check(symbols, table):
         _check_marks_play_on(ct, path, lab, problems)
     for f in table.extra:
         problems += f(ct)
+    if table.tappable:
+        problems += check_touch(ct, table)
     return problems

@@ -15,8 +15,11 @@ where the close-up waits for it.
 from .furniture import closeup_backdrop
 from .items import item_bounds, item_symbol
 from .primitives import R, E, radial
-from .palette import INK, METAL_D
+from .palette import INK, METAL_D, SHADOW
 from .symbols import Library, art, inst, on, labels_of
+
+
+LOOSE_PAD = 56
 
 
 def grid(name_prefix, sym, cols, rows, x0, y0, step, frames, start=1, scale=None):
@@ -56,6 +59,19 @@ class Scene:
         s = size / max(w, h)
         return inst(name, item_symbol(self.level, n), cx - (x0 + w / 2) * s, cy - (y0 + h / 2) * s, frames, s,
                     visible=visible)
+
+    def loose(self, name, n, cx, cy, size, frames=None, shadow=False):
+        """A loose item or a reward a player taps: item n fitted into a size box on a clear pad of
+        at least 56 by 56 (a thumb's hit area, however thin the item), with its shadow on the
+        floor when it lies there: pad and shadow go with the item when it is taken."""
+        sym = "L%d_Loose%d_%d%s" % (self.level, n, round(size), "s" if shadow else "")
+        if sym not in self.symbols:
+            ch = [art([R(-LOOSE_PAD / 2, -LOOSE_PAD / 2, LOOSE_PAD, LOOSE_PAD, "#00000000", None)])]
+            if shadow:
+                ch.append(art([E(0, size / 2 - 4, size / 2, 8, SHADOW, None)]))
+            ch.append(self.item(None, n, 0, 0, size))
+            self.symbol(sym, ch)
+        return inst(name, sym, cx, cy, frames)
 
     def hit(self, name, x, y, w, h, frames=None):
         """A drop target's test clip: transparent, only its box counts (the socket is drawn around it)."""
@@ -104,7 +120,7 @@ class Scene:
         if rest:
             ch += on(last - 1, draw(near, 2))
         ch += on(last, draw(near, 2))
-        ch += [self.item(name, n, near.x(rx), near.y(ry), size, last) for name, n, rx, ry, size in rewards]
+        ch += [self.loose(name, n, near.x(rx), near.y(ry), size, last) for name, n, rx, ry, size in rewards]
         return self.closeup(k, view, last, list(range(1, first + 1)) + [last], ch)
 
     def socket_closeup(self, k, view, last, draw, near, socket_at, reward):

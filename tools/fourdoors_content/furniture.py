@@ -88,6 +88,10 @@ def sparkle(cx, cy, r, color="#fff2a0"):
 # ---------------------------------------------------------------------------------------------
 # Furniture with states
 # ---------------------------------------------------------------------------------------------
+# The tile strip on a chest's lid: 5 by 1 tiles in a panel (x, y, w, h) tall enough for a thumb.
+CHEST_TILES = (5, 1, 40, 27, 220, 50)
+
+
 def chest_art(m, state, t=0.0, tiles=True, color=WOOD):
     """state 0 closed, 1 opening by t, 2 open."""
     body = [R(0, 80, 300, 120, grad(color, WOOD_D), INK, 4, 8), R(0, 120, 300, 12, "#00000030", None),
@@ -96,7 +100,7 @@ def chest_art(m, state, t=0.0, tiles=True, color=WOOD):
     if state == 0:
         out.append(art(m.prims([P([0, 80, 8, 20, 292, 20, 300, 80], grad(WOOD_L, color), INK, 4)])))
         if tiles:
-            out.append(art(mini_tile_panel(m, 5, 1, 40, 32, 220, 42)))
+            out.append(art(mini_tile_panel(m, *CHEST_TILES)))
         return out
     lift = t if state == 1 else 1.0
     out.append(art(m.prims([P([0, 80, 300, 80, 292, 80 - 50 * lift, 8, 80 - 50 * lift], "#3b2616", INK, 3),
@@ -138,7 +142,8 @@ def rug(cx, cy, rx, color):
 # ---------------------------------------------------------------------------------------------
 # The shell's backdrops: the night sky, the hallway, doors, cards
 # ---------------------------------------------------------------------------------------------
-def night_sky(seed=1):
+def night_sky(seed=1, clear=()):
+    """The night sky with stars; no star inside a box of clear ((x0, y0, x1, y1): where text is)."""
     out = [R(0, 0, STAGE_W, STAGE_H, lin(NIGHT, NIGHT3), None)]
     x = seed * 37
     for i in range(46):
@@ -146,6 +151,8 @@ def night_sky(seed=1):
         y = (x * 31 + i * 17) % 260
         sx = (x * 0.803) % STAGE_W
         r = 1.0 + (i % 3) * 0.6
+        if any(x0 - r <= sx <= x1 + r and y0 - r <= y + 6 <= y1 + r for x0, y0, x1, y1 in clear):
+            continue
         out.append(E(sx, y + 6, r, r, "#ffffff" + ("cc" if i % 4 else "77"), None))
     return out
 

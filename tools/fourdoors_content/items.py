@@ -13,7 +13,7 @@ import math
 
 from .palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, BRASS_D, PAPER, PAPER_D, RED,
                       ORANGE, GOLD, GREEN, TEAL, BLUE, PURPLE, GLASS, WHITE, lighten, darken)
-from .primitives import R, E, P, L, lin, rad, circle_pts, star_pts, gear_pts, heart_pts, clear_backing, prims_bounds
+from .primitives import R, E, P, L, lin, rad, circle_pts, star_pts, gear_pts, heart_pts, clear_backing, prims_bounds, r1
 from .symbols import Library, art, _one_decimal_prim
 
 
@@ -321,6 +321,13 @@ def d_match():
             R(-22, -12, 38, 5, lin(WOOD_L, WOOD, 0), INK, 1.5, 2), E(18, -9.5, 5, 4, RED, INK, 1.5)]
 
 
+def d_hook():
+    """A brass ladder hook: a bar to screw on, a curled hook at its end."""
+    return [R(-6, -24, 12, 30, lin(BRASS, BRASS_D), INK, 2, 3), E(0, -18, 2.5, 2.5, INK, None), E(0, -6, 2.5, 2.5, INK, None),
+            L([0, 6, 0, 14], INK, 9), L([0, 6, 0, 14], BRASS, 5),
+            L([0, 14, 0, 20, 6, 26, 14, 24, 16, 16], INK, 9), L([0, 14, 0, 20, 6, 26, 14, 24, 16, 16], BRASS, 5)]
+
+
 def d_map():
     return [P([-24, -16, -8, -20, 8, -16, 24, -20, 24, 16, 8, 20, -8, 16, -24, 20], lin(PAPER, PAPER_D), INK, 2),
             L([-8, -20, -8, 16], "#b8a47e", 1.2), L([8, -16, 8, 20], "#b8a47e", 1.2),
@@ -342,7 +349,7 @@ KINDS = {
     "tray": d_tray, "case": d_case, "crank": d_crank, "cup": d_cup, "bottle": d_bottle, "scroll": d_scroll,
     "feather": d_feather, "leaf": d_leaf, "shell": d_shell, "mushroom": d_mushroom, "apple": d_apple,
     "bell": d_bell, "ring": d_ring, "card": d_card, "rope": d_rope, "shovel": d_shovel, "pencil": d_pencil,
-    "clock": d_clock, "puzzle": d_puzzle, "medal": d_medal, "jewelframe": d_jewel_frame, "matches": d_match,
+    "clock": d_clock, "puzzle": d_puzzle, "medal": d_medal, "jewelframe": d_jewel_frame, "matches": d_match, "hook": d_hook,
     "map": d_map, "magnet": d_magnet,
 }
 
@@ -403,7 +410,7 @@ ITEM_TABLE = {
         ("green marble", "marble", GREEN), ("little chest", "chest"), ("hammer", "hammer"),
         ("blue marble", "marble", BLUE), ("purple marble", "marble", PURPLE), ("brass gear", "gear", BRASS),
         ("silver gear", "gear", METAL), ("fuse", "fuse"), ("light bulb", "bulb"), ("battery", "battery"),
-        ("crank handle", "crank"), ("coil of rope", "rope"), ("magnet", "magnet"), ("box of matches", "matches"),
+        ("crank handle", "crank"), ("coil of rope", "rope"), ("magnet", "magnet"), ("ladder hook", "hook"),
         ("shovel", "shovel"), ("candle", "candle"), ("green book", "book", GREEN), ("scroll", "scroll"),
         ("pocket watch", "clock"), ("brass bell", "bell"), ("gold ring", "ring", GOLD), ("red book", "book", RED),
         ("lens", "lens"), ("treasure map", "map"), ("teal cup", "cup", TEAL), ("pencil", "pencil"),
@@ -424,14 +431,28 @@ def icon_symbol(level, n):
 
 
 # Kinds of item drawing that are open in the middle get a clear backing (the crank's L).
-HOLLOW = {"crank"}
+HOLLOW = {"crank", "rope", "ring"}
+
+
+def square_backing(prims):
+    """A clear square, as wide as the drawing's longer side, under a long thin drawing (a key, a
+    candle, a screwdriver): a touch counts across the whole square, so that the item is as easy to
+    pick up as a round one of its size. Its box keeps its longer side, so it is placed as before."""
+    x0, y0, x1, y1 = prims_bounds(prims)
+    side = max(x1 - x0, y1 - y0)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return [R(r1(cx - side / 2), r1(cy - side / 2), r1(side), r1(side), "#00000000", None)] + prims
 
 
 def _drawing(level, n):
     row = ITEM_TABLE[level][n - 1]
     kind, args = row[1], row[2:]
     prims = KINDS[kind](*args)
-    return clear_backing(prims) if kind in HOLLOW else prims
+    if kind in HOLLOW:
+        return clear_backing(prims)
+    x0, y0, x1, y1 = prims_bounds(prims)
+    thin = min(x1 - x0, y1 - y0) < 0.7 * max(x1 - x0, y1 - y0)
+    return square_backing(prims) if thin else prims
 
 
 # ---------------------------------------------------------------------------------------------

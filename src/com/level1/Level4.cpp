@@ -2,102 +2,41 @@
 // tablet, the container of pieces), the puzzles' working fields and what the level shares.
 #include "com/level1/Level4.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
-#include "Globe/Globe4.h"
+#include "com/puzzles/DialLock.h"  // openNested
+#include "com/puzzles/HotspotSteps.h"
 #include "com/room/MainClass.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
 using display::EventType;
+namespace steps = puzzles::steps;
 
 // ---------------------------------------------------------------- helpers
 
-int Level4::flag(int n) {
-    const auto& f = Globe4::HitProcessArr;
-    return n > 0 && static_cast<size_t>(n) < f.size() ? f[n] : 0;
-}
+// The level's steps are the shared hotspot steps (com/puzzles/HotspotSteps.h).
 
-void Level4::setFlag(int n) {
-    auto& f = Globe4::HitProcessArr;
-    if (n > 0 && static_cast<size_t>(n) < f.size()) f[n] = 1;
-}
-
-bool Level4::taken(int item) {
-    const auto& t = Globe4::ObjectTakeArr;
-    return item > 0 && static_cast<size_t>(item) < t.size() && t[item] == 1;
-}
-
-bool Level4::pieceTaken(int item, int piece) {
-    const int* mark = Globe4::pieceMark(item, piece);
-    return mark && *mark == 1;
-}
-
-bool Level4::rewardTaken(const std::string& name) {
-    // "obj" + item number + "_" + piece digit ("0": a whole item).
-    const size_t us = name.find('_');
-    if (name.compare(0, 3, "obj") != 0 || us == std::string::npos || us < 4 || us + 2 != name.size()) return false;
-    for (size_t i = 3; i < us; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
-    const int item = std::atoi(name.c_str() + 3);
-    const int piece = name.back() - '0';
-    return piece == 0 ? taken(item) : pieceTaken(item, piece);
-}
-
-void Level4::offer(const ClipPtr& closeup, const std::string& name) {
-    if (!closeup) return;
-    display::ObjPtr reward = closeup->child(name);
-    if (!reward) return;
-    if (rewardTaken(name)) {
-        reward->visible = false;
-        return;
-    }
-    closeup->stop();
-    reward->visible = true;
-    reward->buttonMode = true;
-    reward->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
-}
-
-void Level4::hideTaken(const ClipPtr& picture, const std::string& name) {
-    if (!picture || !rewardTaken(name)) return;
-    if (display::ObjPtr reward = picture->child(name)) reward->visible = false;
-}
-
+int Level4::flag(int n) { return steps::flag(n); }
+void Level4::setFlag(int n) { steps::setFlag(n); }
+bool Level4::taken(int item) { return steps::taken(item); }
+bool Level4::pieceTaken(int item, int piece) { return steps::pieceTaken(item, piece); }
+bool Level4::rewardTaken(const std::string& name) { return steps::rewardTaken(name); }
+void Level4::offer(const ClipPtr& closeup, const std::string& name) { steps::offer(closeup, name); }
+void Level4::hideTaken(const ClipPtr& picture, const std::string& name) { steps::hideTaken(picture, name); }
 void Level4::dropTarget(int item, const ClipPtr& closeup, const std::string& hitName) {
-    if (!closeup) return;
-    MainClass::HIT_ID = item;
-    MainClass::HIT_MOVE_CLIP = closeup->child(hitName);
-    MainClass::HIT_PARENT_CLIP = closeup;
+    steps::dropTarget(item, closeup, hitName);
 }
-
 void Level4::arm(const ClipPtr& closeup, const std::string& child, display::Handler h) {
-    display::ObjPtr c = closeup ? closeup->child(child) : nullptr;
-    if (!c) return;
-    c->buttonMode = true;
-    c->mouseEnabled = true;
-    c->addEventListener(EventType::Click, h);
+    steps::armTap(closeup, child, h);
 }
-
-void Level4::unhook(display::DisplayObject* obj, display::Handler h) {
-    if (!obj) return;
-    obj->buttonMode = false;
-    obj->removeEventListener(EventType::Click, h);
-}
-
-void Level4::jump(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void Level4::closeNested() {
-    MainClass::DOWNPARENT_PRESSED = false;
-    MainClass::DOWNPARENT_CLIP = nullptr;
-}
-
-void Level4::freeze() { MainClass::DisabledFunc(); }
-void Level4::release() { MainClass::EnabledFunc(); }
+void Level4::unhook(display::DisplayObject* obj, display::Handler h) { steps::unhook(obj, h); }
+void Level4::jump(const ClipPtr& clip, const std::string& label) { steps::jump(clip, label); }
+void Level4::closeNested() { steps::closeNested(); }
+void Level4::freeze() { steps::freeze(); }
+void Level4::release() { steps::release(); }
 
 ClipPtr Level4::viewClip(int v) {
     if (!LevelMC4 || LevelMC4->currentLabel() != "a" + std::to_string(v)) return nullptr;
@@ -120,17 +59,7 @@ ClipPtr Level4::zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle,
     return handle;
 }
 
-void Level4::LEVEL4_OpenerFun(Event& e) {
-    display::DisplayObject* click = e.currentTarget;
-    if (!click) return;
-    display::Container* parent = click->parent();
-    display::Clip* closeup = parent ? parent->asClip() : nullptr;
-    if (!closeup) return;
-    unhook(click, &LEVEL4_OpenerFun);
-    MainClass::DOWNPARENT_CLIP = std::static_pointer_cast<display::Clip>(closeup->shared_from_this());
-    MainClass::DOWNPARENT_PRESSED = true;
-    closeup->gotoAndStop("a2");
-}
+void Level4::LEVEL4_OpenerFun(Event& e) { puzzles::openNested(e, &LEVEL4_OpenerFun); }
 
 // ---------------------------------------------------------------- the shell's members
 
@@ -261,6 +190,7 @@ LevelHooks Level4::hooks() {
     h.ZoomScriptFun = &ZoomScriptFun;
     h.BtnVisibleFun = &BtnVisibleFun;
     h.ResetVariableFun = &ResetVariableFun;
+    h.resetStatics = &resetStatics;
     h.containerMarkFlags = &LEVEL4_INNERWINDOWMC_IN5_ARR;
     return h;
 }
@@ -509,10 +439,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN1_tabletClickFun(Event& e) {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN2;
-    if (flag(18) == 1) {
-        jump(c, "a2");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 18, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN2_ClickFun);
 }
@@ -525,18 +452,12 @@ void Level4::LEVEL4_INNERWINDOWMC_IN2_ClickFun(Event& e) {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_2() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN2;
-    if (flag(19) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 19, "a4")) return;
     jump(c, "a2");
     dropTarget(16, c);
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN2_3() {
-    setFlag(19);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN2_3() { puzzles::steps::playThenSet(19); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN2_4() {
     release();
@@ -548,10 +469,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN2_4() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN3_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN3;
-    if (flag(17) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 17, "a3")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN3_ClickFun);
 }
@@ -573,18 +491,12 @@ void Level4::LEVEL4_INNERWINDOWMC_IN3_3() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN4_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN4;
-    if (flag(57) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 57, "a3")) return;
     jump(c, "a1");
     dropTarget(22, c);
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN4_2() {
-    setFlag(57);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN4_2() { puzzles::steps::playThenSet(57); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN4_3() {
     release();
@@ -605,10 +517,7 @@ void marks(const ClipPtr& c, const std::vector<int>& flags, const std::string& p
 
 void Level4::LEVEL4_INNERWINDOWMC_IN5_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN5;
-    if (flag(39) == 1) {
-        jump(c, "a2");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 39, "a2")) return;
     jump(c, "a1");
     marks(c, LEVEL4_INNERWINDOWMC_IN5_ARR, "a2");
     dropTarget(4, c);
@@ -617,10 +526,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN5_1() {
 void Level4::LEVEL4_INNERWINDOWMC_IN5_2() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN5;
     setFlag(39);
-    if (flag(44) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 44, "a3")) return;
     jump(c, "a2");
     marks(c, LEVEL4_INNERWINDOWMC_IN5_ARR1, "a3");
     freeze();
@@ -646,50 +552,32 @@ void Level4::LEVEL4_INNERWINDOWMC_IN5_3() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
-    if (flag(49) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 49, "a3")) return;
     jump(c, "a1");
     dropTarget(19, c, "hitMc");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_2() {
-    setFlag(49);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_2() { puzzles::steps::playThenSet(49); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_3() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
     release();
-    if (flag(50) == 1) {
-        jump(c, "a5");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 50, "a5")) return;
     jump(c, "a3");
     dropTarget(20, c, "hitMc1");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_4() {
-    setFlag(50);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_4() { puzzles::steps::playThenSet(50); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_5() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN6;
     release();
-    if (flag(51) == 1) {
-        jump(c, "a7");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 51, "a7")) return;
     jump(c, "a5");
     dropTarget(21, c, "hitMc2");
 }
 
-void Level4::LEVEL4_INNERWINDOWMC_IN6_6() {
-    setFlag(51);
-    freeze();
-}
+void Level4::LEVEL4_INNERWINDOWMC_IN6_6() { puzzles::steps::playThenSet(51); }
 
 void Level4::LEVEL4_INNERWINDOWMC_IN6_7() {
     jump(LEVEL4_INNERWINDOWMC_IN6, "a7");
@@ -701,10 +589,7 @@ void Level4::LEVEL4_INNERWINDOWMC_IN6_7() {
 
 void Level4::LEVEL4_INNERWINDOWMC_IN7_1() {
     ClipPtr c = LEVEL4_INNERWINDOWMC_IN7;
-    if (flag(13) == 1) {
-        jump(c, "a2");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 13, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_INNERWINDOWMC_IN7_ClickFun);
 }

@@ -209,6 +209,7 @@ public:
 
     // ---- m25's keypad code ----
     static void LEVEL4_FRAMEMC6_SUB25_M25_startfun();
+    static void showKeypadEntry();   // m25's display: the keys entered so far
     static void LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e);
 
     // ---- m26's lamp switches ----
@@ -252,22 +253,4 @@ public:
     // The zoomed callback's common part: stop on "a2", keep the close-up in handle, wire its labels.
     static ClipPtr zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle,
                                const std::vector<std::pair<std::string, display::FrameCallback>>& labels);
-    // A tile grid (tiles, dials, or buttons that step counters): the close-up it sits in, N
-    // controls "d1".."dN", the wrap frame W, the answer, the clue and solved flags, the label
-    // played from on success, the tap handler, the controls compared ("d", or "c" for counters
-    // stepped by the buttons) and the item that leaves the strip on success (0 for none).
-    struct Grid {
-        ClipPtr* closeup;
-        int controls;
-        int wrap;
-        const std::vector<int>* answer;
-        int clueFlag;
-        int solvedFlag;
-        const char* successLabel;
-        display::Handler handler;
-        const char* compared;
-        int removeItem;
-    };
-    static void gridTap(const Grid& g, Event& e);
-    static void armGrid(const Grid& g);
 };

@@ -1,77 +1,70 @@
-// Level 1, views a1 and a2: hotspots m1 to m10, the tile grids every grid of the level shares,
-// and m6's two-button tap code.
+// Level 1, views a1 and a2: hotspots m1 to m10, with the grids of m4 and m9 and m6's two-button
+// tap code.
 #include <string>
 
 #include "Globe/Globe4.h"
 #include "com/level1/Level4.h"
-#include "com/room/MainClass.h"
-#include "display/Runtime.h"
+#include "com/puzzles/CodeEntry.h"
+#include "com/puzzles/FrameGrid.h"
+#include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
 using display::EventType;
 
 // ---------------------------------------------------------------- tile grids
 
-void Level4::armGrid(const Grid& g) {
-    ClipPtr c = *g.closeup;
-    if (!c) return;
-    for (int i = 1; i <= g.controls; ++i) {
-        display::ObjPtr ctl = c->child("d" + std::to_string(i));
-        if (!ctl) continue;
-        if (g.compared[0] == 'c') ctl->setProp("num", i);
-        ctl->buttonMode = true;
-        ctl->addEventListener(EventType::Click, g.handler);
-    }
-}
-
-void Level4::gridTap(const Grid& g, Event& e) {
-    ClipPtr c = *g.closeup;
-    display::DisplayObject* tapped = e.currentTarget;
-    if (!c || !tapped) return;
-    // The control that steps: the tapped one, or the counter its button names.
-    ClipPtr stepped;
-    if (g.compared[0] == 'c') stepped = c->clip("c" + std::to_string(tapped->prop("num")));
-    else if (display::Clip* t = tapped->asClip()) stepped = std::static_pointer_cast<display::Clip>(t->shared_from_this());
-    if (!stepped) return;
-    stepped->gotoAndStop(stepped->currentFrame() + 1);
-    if (stepped->currentFrame() == g.wrap) stepped->gotoAndStop(1);
-
-    int right = 0;
-    for (int i = 1; i <= g.controls; ++i) {
-        ClipPtr ctl = c->clip(g.compared + std::to_string(i));
-        if (ctl && ctl->currentFrame() == (*g.answer)[i]) ++right;
-    }
-    if (right != g.controls || flag(g.clueFlag) != 1) return;
-
-    setFlag(g.solvedFlag);
-    for (int i = 1; i <= g.controls; ++i) unhook(c->child("d" + std::to_string(i)).get(), g.handler);
-    if (g.removeItem) MainClass::PannalSpliceFun(g.removeItem);
-    freeze();
-    const std::string label = g.successLabel;
-    std::weak_ptr<display::Clip> held = c;
-    display::Runtime::get().setTimeout(300, [held, label] {
-        if (ClipPtr closeup = held.lock()) closeup->gotoAndPlay(label);
-    });
-}
-
 namespace {
 
-const Level4::Grid& gridM4() {
-    static const Level4::Grid g{&Level4::LEVEL4_FRAMEMC1_SUB4_M4, 28, 3, &Level4::LEVEL4_FRAMEMC1_SUB4_M4_FINARRAY,
-                                59, 60, "a3", &Level4::LEVEL4_FRAMEMC1_SUB4_M4_Numberfun, "d", 0};
+const puzzles::FrameGrid& gridM4() {
+    static const puzzles::FrameGrid g{.closeup = &Level4::LEVEL4_FRAMEMC1_SUB4_M4,
+                                      .controls = 28,
+                                      .wrap = 3,
+                                      .answer = &Level4::LEVEL4_FRAMEMC1_SUB4_M4_FINARRAY,
+                                      .clueFlag = 59,
+                                      .solvedFlag = 60,
+                                      .successLabel = "a3",
+                                      .handler = &Level4::LEVEL4_FRAMEMC1_SUB4_M4_Numberfun};
     return g;
 }
 
-const Level4::Grid& gridM9() {
-    static const Level4::Grid g{&Level4::LEVEL4_FRAMEMC2_SUB9_M9, 5, 3, &Level4::LEVEL4_FRAMEMC2_SUB9_M9_FINARRAY,
-                                23, 24, "a3", &Level4::LEVEL4_FRAMEMC2_SUB9_M9_Numberfun, "d", 0};
+const puzzles::FrameGrid& gridM9() {
+    static const puzzles::FrameGrid g{.closeup = &Level4::LEVEL4_FRAMEMC2_SUB9_M9,
+                                      .controls = 5,
+                                      .wrap = 3,
+                                      .answer = &Level4::LEVEL4_FRAMEMC2_SUB9_M9_FINARRAY,
+                                      .clueFlag = 23,
+                                      .solvedFlag = 24,
+                                      .successLabel = "a3",
+                                      .handler = &Level4::LEVEL4_FRAMEMC2_SUB9_M9_Numberfun};
     return g;
+}
+
+// m6's code: a wrong tap stays in the entry until Down; each tap glows 300 ms with input held,
+// and the solving tap opens the box at once.
+const puzzles::CodeEntry& codeM6() {
+    static const puzzles::CodeEntry c{.closeup = &Level4::LEVEL4_FRAMEMC2_SUB6_M6,
+                                      .controls = 2,
+                                      .entry = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_str,
+                                      .answer = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_str1,
+                                      .last = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Clip,
+                                      .flags = &Globe4::HitProcessArr,
+                                      .clueFlag = 34,
+                                      .solvedFlag = 35,
+                                      .removeItem = 0,
+                                      .revealLabel = "a3",
+                                      .wrong = puzzles::CodeEntry::Wrong::Grow,
+                                      .holdEachTap = true,
+                                      .onTap = &Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun,
+                                      .glow = &Level4::glow,
+                                      .revealAtOnce = true,
+                                      .afterHold = &Level4::checkfun};
+    return c;
 }
 
 }  // namespace
 
-void Level4::LEVEL4_FRAMEMC1_SUB4_M4_Numberfun(Event& e) { gridTap(gridM4(), e); }
-void Level4::LEVEL4_FRAMEMC2_SUB9_M9_Numberfun(Event& e) { gridTap(gridM9(), e); }
+void Level4::LEVEL4_FRAMEMC1_SUB4_M4_Numberfun(Event& e) { puzzles::gridTap(gridM4(), e); }
+void Level4::LEVEL4_FRAMEMC2_SUB9_M9_Numberfun(Event& e) { puzzles::gridTap(gridM9(), e); }
 
 // ---------------------------------------------------------------- view a1
 
@@ -116,34 +109,22 @@ void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB1_M1;
-    if (flag(15) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 15, "a3")) return;
     jump(c, "a1");
     dropTarget(24, c, "hitMc");
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_2() {
-    setFlag(15);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_2() { puzzles::steps::playThenSet(15); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB1_M1;
     release();
-    if (flag(16) == 1) {
-        jump(c, "a5");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 16, "a5")) return;
     jump(c, "a3");
     dropTarget(9, c, "hitMc1");
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_4() {
-    setFlag(16);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_4() { puzzles::steps::playThenSet(16); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB1FUN_2_5() {
     release();
@@ -167,18 +148,12 @@ void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB2_M2;
-    if (flag(58) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 58, "a3")) return;
     jump(c, "a1");
     dropTarget(17, c);
 }
 
-void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_2() {
-    setFlag(58);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_2() { puzzles::steps::playThenSet(58); }
 
 void Level4::LEVEL4_FRAMEMC1_SUB2FUN_2_3() {
     release();
@@ -205,12 +180,7 @@ void Level4::LEVEL4_FRAMEMC1_SUB4FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC1_SUB4;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m4_2") : nullptr;
-    if (flag(60) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj2_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 60, {"obj2_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2() {
@@ -223,22 +193,16 @@ void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB4_M4;
-    if (flag(60) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 60, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC1_SUB4_M4;
-    if (flag(60) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 60, "a4")) return;
     jump(c, "a2");
-    armGrid(gridM4());
+    puzzles::armGrid(gridM4());
 }
 
 void Level4::LEVEL4_FRAMEMC1_SUB4FUN_2_3() {
@@ -288,12 +252,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC2_SUB6;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m6_2") : nullptr;
-    if (flag(35) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj18_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 35, {"obj18_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2() {
@@ -306,23 +265,16 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB6_M6;
-    if (flag(35) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 35, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB6_M6;
-    if (flag(35) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 35, "a4")) return;
     jump(c, "a2");
-    arm(c, "d1", &LEVEL4_FRAMEMC2_SUB6_M6_Numberfun);
-    arm(c, "d2", &LEVEL4_FRAMEMC2_SUB6_M6_Numberfun);
+    puzzles::arm(codeM6());
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_3() {
@@ -335,27 +287,9 @@ void Level4::LEVEL4_FRAMEMC2_SUB6FUN_2_4() {
     offer(LEVEL4_FRAMEMC2_SUB6_M6, "obj18_0");
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun(Event& e) {
-    display::Clip* button = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-    ClipPtr c = LEVEL4_FRAMEMC2_SUB6_M6;
-    if (!button || !c) return;
-    LEVEL4_FRAMEMC2_SUB6_M6_str += button->name;
-    LEVEL4_FRAMEMC2_SUB6_M6_Clip = std::static_pointer_cast<display::Clip>(button->shared_from_this());
-    button->filters = {glow};
-    freeze();
-    display::Runtime::get().setTimeout(300, [] { checkfun(); });
-    if (LEVEL4_FRAMEMC2_SUB6_M6_str == LEVEL4_FRAMEMC2_SUB6_M6_str1 && flag(34) == 1 && flag(35) == 0) {
-        setFlag(35);
-        unhook(c->child("d1").get(), &LEVEL4_FRAMEMC2_SUB6_M6_Numberfun);
-        unhook(c->child("d2").get(), &LEVEL4_FRAMEMC2_SUB6_M6_Numberfun);
-        c->gotoAndPlay("a3");
-    }
-}
+void Level4::LEVEL4_FRAMEMC2_SUB6_M6_Numberfun(Event& e) { puzzles::tap(codeM6(), e); }
 
-void Level4::checkfun() {
-    release();
-    if (LEVEL4_FRAMEMC2_SUB6_M6_Clip) LEVEL4_FRAMEMC2_SUB6_M6_Clip->filters.clear();
-}
+void Level4::checkfun() { puzzles::endHold(codeM6()); }
 
 // ---- m7: a tap opens its drawer on the clue of m12's grid (flags 1, 2) ----
 
@@ -368,10 +302,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB7FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB7FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB7_M7;
-    if (flag(1) == 1) {
-        jump(c, "a2");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 1, "a2")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_FRAMEMC2_SUB7_M7_ClickFun);
 }
@@ -400,18 +331,12 @@ void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB8_M8;
-    if (flag(33) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 33, "a3")) return;
     jump(c, "a1");
     dropTarget(25, c);
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_2() {
-    setFlag(33);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_2() { puzzles::steps::playThenSet(33); }
 
 void Level4::LEVEL4_FRAMEMC2_SUB8FUN_2_3() {
     release();
@@ -424,12 +349,7 @@ void Level4::LEVEL4_FRAMEMC2_SUB9FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC2_SUB9;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m9_2") : nullptr;
-    if (flag(24) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj6_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 24, {"obj6_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2() {
@@ -442,22 +362,16 @@ void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB9_M9;
-    if (flag(24) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 24, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB9_M9;
-    if (flag(24) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 24, "a4")) return;
     jump(c, "a2");
-    armGrid(gridM9());
+    puzzles::armGrid(gridM9());
 }
 
 void Level4::LEVEL4_FRAMEMC2_SUB9FUN_2_3() { closeNested(); }
@@ -496,20 +410,14 @@ void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2() {
 void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB10_M10;
     if (!c) return;
-    if (flag(48) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 48, "a3")) return;
     jump(c, "a1");
     for (int k = 1; k <= 3; ++k)
         jump(c->clip("same" + std::to_string(k)), flag(LEVEL4_FRAMEMC2_SUB10_M10_ARR1[k]) == 1 ? "a3" : "a1");
     dropTarget(5, c);
 }
 
-void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_2() {
-    setFlag(48);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_2() { puzzles::steps::playThenSet(48); }
 
 void Level4::LEVEL4_FRAMEMC2_SUB10FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC2_SUB10_M10;

@@ -4,6 +4,10 @@
 
 #include "Globe/Globe4.h"
 #include "com/level1/Level4.h"
+#include "com/puzzles/CodeEntry.h"
+#include "com/puzzles/FrameGrid.h"
+#include "com/puzzles/HotspotSteps.h"
+#include "com/puzzles/Switches.h"
 #include "com/room/MainClass.h"
 #include "display/Runtime.h"
 
@@ -12,23 +16,37 @@ using display::EventType;
 
 namespace {
 
-const Level4::Grid& gridM19() {
-    static const Level4::Grid g{&Level4::LEVEL4_FRAMEMC5_SUB19_M19, 3, 6, &Level4::LEVEL4_FRAMEMC5_SUB19_M19_FINARRAY,
-                                55, 56, "a3", &Level4::LEVEL4_FRAMEMC5_SUB19_M19_Numberfun, "c", 0};
+const puzzles::FrameGrid& gridM19() {
+    static const puzzles::FrameGrid g{.closeup = &Level4::LEVEL4_FRAMEMC5_SUB19_M19,
+                                      .controls = 3,
+                                      .wrap = 6,
+                                      .answer = &Level4::LEVEL4_FRAMEMC5_SUB19_M19_FINARRAY,
+                                      .clueFlag = 55,
+                                      .solvedFlag = 56,
+                                      .successLabel = "a3",
+                                      .handler = &Level4::LEVEL4_FRAMEMC5_SUB19_M19_Numberfun,
+                                      .stepped = "c"};
     return g;
 }
 
-const Level4::Grid& gridM27() {
+const puzzles::FrameGrid& gridM27() {
     // Solving it takes the tablet (item 7) out of the strip at once.
-    static const Level4::Grid g{&Level4::LEVEL4_FRAMEMC6_SUB27_M27, 28, 3, &Level4::LEVEL4_FRAMEMC6_SUB27_M27_FINARRAY,
-                                11, 12, "a3", &Level4::LEVEL4_FRAMEMC6_SUB27_M27_Numberfun, "d", 7};
+    static const puzzles::FrameGrid g{.closeup = &Level4::LEVEL4_FRAMEMC6_SUB27_M27,
+                                      .controls = 28,
+                                      .wrap = 3,
+                                      .answer = &Level4::LEVEL4_FRAMEMC6_SUB27_M27_FINARRAY,
+                                      .clueFlag = 11,
+                                      .solvedFlag = 12,
+                                      .successLabel = "a3",
+                                      .handler = &Level4::LEVEL4_FRAMEMC6_SUB27_M27_Numberfun,
+                                      .removeItem = 7};
     return g;
 }
 
 }  // namespace
 
-void Level4::LEVEL4_FRAMEMC5_SUB19_M19_Numberfun(Event& e) { gridTap(gridM19(), e); }
-void Level4::LEVEL4_FRAMEMC6_SUB27_M27_Numberfun(Event& e) { gridTap(gridM27(), e); }
+void Level4::LEVEL4_FRAMEMC5_SUB19_M19_Numberfun(Event& e) { puzzles::gridTap(gridM19(), e); }
+void Level4::LEVEL4_FRAMEMC6_SUB27_M27_Numberfun(Event& e) { puzzles::gridTap(gridM27(), e); }
 
 // ---------------------------------------------------------------- view a5
 
@@ -58,18 +76,12 @@ void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB18_M18;
-    if (flag(54) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 54, "a3")) return;
     jump(c, "a1");
     dropTarget(27, c);
 }
 
-void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_2() {
-    setFlag(54);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_2() { puzzles::steps::playThenSet(54); }
 
 void Level4::LEVEL4_FRAMEMC5_SUB18FUN_2_3() {
     // Not stopped: played past its last frame it comes to "a1", which sends it back here.
@@ -83,12 +95,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB19FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC5_SUB19;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m19_2") : nullptr;
-    if (flag(56) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj22_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 56, {"obj22_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2() {
@@ -101,22 +108,16 @@ void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB19_M19;
-    if (flag(56) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 56, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB19_M19;
-    if (flag(56) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 56, "a4")) return;
     jump(c, "a2");
-    armGrid(gridM19());
+    puzzles::armGrid(gridM19());
 }
 
 void Level4::LEVEL4_FRAMEMC5_SUB19FUN_2_3() { closeNested(); }
@@ -151,10 +152,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB20_M20;
-    if (flag(3) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 3, "a3")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_FRAMEMC5_SUB20_M20_ClickFun);
 }
@@ -170,10 +168,7 @@ void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_2() { freeze(); }
 void Level4::LEVEL4_FRAMEMC5_SUB20FUN_2_3() {
     ClipPtr c = LEVEL4_FRAMEMC5_SUB20_M20;
     release();
-    if (flag(4) == 1) {
-        jump(c, "a5");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 4, "a5")) return;
     jump(c, "a3");
     arm(c, "ClickMc1", &LEVEL4_FRAMEMC5_SUB20_M20_ClickFun1);
 }
@@ -237,12 +232,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB22FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB22;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m22_2") : nullptr;
-    if (flag(22) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj4_2");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 22, {"obj4_2"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2() {
@@ -254,18 +244,12 @@ void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB22_M22;
-    if (flag(22) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 22, "a3")) return;
     jump(c, "a1");
     dropTarget(10, c);
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_2() {
-    setFlag(22);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_2() { puzzles::steps::playThenSet(22); }
 
 void Level4::LEVEL4_FRAMEMC6_SUB22FUN_2_3() {
     release();
@@ -289,18 +273,12 @@ void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB23_M23;
-    if (flag(61) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 61, "a3")) return;
     jump(c, "a1");
     dropTarget(2, c);
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_2() {
-    setFlag(61);
-    freeze();
-}
+void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_2() { puzzles::steps::playThenSet(61); }
 
 void Level4::LEVEL4_FRAMEMC6_SUB23FUN_2_3() {
     release();
@@ -328,10 +306,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB24FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB24FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB24_M24;
-    if (flag(62) == 1) {
-        jump(c, "a3");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 62, "a3")) return;
     jump(c, "a1");
     dropTarget(13, c);
 }
@@ -390,12 +365,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB25;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m25_2") : nullptr;
-    if (flag(53) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj27_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 53, {"obj27_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2() {
@@ -408,20 +378,23 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
-    if (flag(53) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 53, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_2() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a2");
+    showKeypadEntry();
     LEVEL4_FRAMEMC6_SUB25_M25_startfun();
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() { freeze(); }
+// Solved, the keypad is no longer a nested close-up (as after m19's and m27's grids), so that the
+// next Down leaves the zoom instead of sending the close-up to where it already is.
+void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_3() {
+    freeze();
+    closeNested();
+}
 
 void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_4() {
     jump(LEVEL4_FRAMEMC6_SUB25_M25, "a4");
@@ -429,57 +402,68 @@ void Level4::LEVEL4_FRAMEMC6_SUB25FUN_2_4() {
     offer(LEVEL4_FRAMEMC6_SUB25_M25, "obj27_0");
 }
 
+// The keypad's display shows the keys entered so far ("d2d4" shows "2 4").
+void Level4::showKeypadEntry() {
+    ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
+    display::TextPtr screen = c ? c->text("codeTxt") : nullptr;
+    if (!screen) return;
+    std::string shown;
+    for (char ch : LEVEL4_FRAMEMC6_SUB25_M25_str)
+        if (ch != 'd') shown += shown.empty() ? std::string(1, ch) : std::string(" ") + ch;
+    screen->setText(shown);
+}
+
+namespace {
+
+// m25's keypad: a wrong key clears the entry at once and every key springs back.
+const puzzles::CodeEntry& codeM25() {
+    // The keys are armed only while flag 52 is set, which is then the code's clue too.
+    static const puzzles::CodeEntry c{.closeup = &Level4::LEVEL4_FRAMEMC6_SUB25_M25,
+                                      .controls = 6,
+                                      .entry = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str,
+                                      .answer = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str1,
+                                      .last = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Clip,
+                                      .flags = &Globe4::HitProcessArr,
+                                      .clueFlag = 52,
+                                      .solvedFlag = 53,
+                                      .removeItem = 8,
+                                      .revealLabel = "a3",
+                                      .wrong = puzzles::CodeEntry::Wrong::ClearAtOnce,
+                                      .holdEachTap = false,
+                                      .onTap = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun,
+                                      .glow = nullptr};
+    return c;
+}
+
+}  // namespace
+
 void Level4::LEVEL4_FRAMEMC6_SUB25_M25_startfun() {
-    if (flag(52) != 1) return;
-    for (int i = 1; i <= 6; ++i)
-        arm(LEVEL4_FRAMEMC6_SUB25_M25, "d" + std::to_string(i), &LEVEL4_FRAMEMC6_SUB25_M25_Numberfun);
+    if (flag(52) == 1) puzzles::arm(codeM25());
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) {
-    display::Clip* raw = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-    ClipPtr c = LEVEL4_FRAMEMC6_SUB25_M25;
-    if (!raw || !c) return;
-    ClipPtr button = std::static_pointer_cast<display::Clip>(raw->shared_from_this());
-    std::string& entry = LEVEL4_FRAMEMC6_SUB25_M25_str;
-    const std::string& code = LEVEL4_FRAMEMC6_SUB25_M25_str1;
-    entry += button->name;
-    LEVEL4_FRAMEMC6_SUB25_M25_Clip = button;
-    button->gotoAndStop(button->currentFrame() + 1);
-    for (size_t i = 0; i < entry.size(); ++i) {
-        if (i >= code.size() || entry[i] != code[i]) {
-            // A wrong button: the entry starts again and every key springs back.
-            entry.clear();
-            for (int k = 1; k <= 6; ++k)
-                if (ClipPtr key = c->clip("d" + std::to_string(k))) key->gotoAndStop(1);
-            return;
-        }
-    }
-    if (entry != code) return;
-    setFlag(53);
-    MainClass::PannalSpliceFun(8);
-    for (int k = 1; k <= 6; ++k) unhook(c->child("d" + std::to_string(k)).get(), &LEVEL4_FRAMEMC6_SUB25_M25_Numberfun);
-    freeze();
-    std::weak_ptr<display::Clip> held = c;
-    display::Runtime::get().setTimeout(300, [held] {
-        if (ClipPtr closeup = held.lock()) closeup->gotoAndPlay("a3");
-    });
+    puzzles::tap(codeM25(), e);
+    showKeypadEntry();
 }
 
 // ---- m26: item 6 in its socket (flag 25), then two switches light two lamps (flag 26); item 14 ----
 
 namespace {
 
-void showLamps(const ClipPtr& holder) {
-    if (!holder) return;
-    const auto& lights = Globe4::LightArr;
-    for (int i = 1; i <= 2; ++i) {
-        const bool lit = static_cast<size_t>(i) < lights.size() && lights[i] == 1;
-        Level4::jump(holder->clip("c" + std::to_string(i)), lit ? "a2" : "a1");
-    }
-}
-
 void switch1(display::Event&) { Level4::LEVEL4_FRAMEMC6_SUB26_M26_lightcheck(1); }
 void switch2(display::Event&) { Level4::LEVEL4_FRAMEMC6_SUB26_M26_lightcheck(2); }
+
+// m26's two switches light the two lamps, kept in LightArr.
+const puzzles::Switches& switchesM26() {
+    static const puzzles::Switches s{.closeup = &Level4::LEVEL4_FRAMEMC6_SUB26_M26,
+                                     .count = 2,
+                                     .lights = &Globe4::LightArr,
+                                     .handlers = {&switch1, &switch2},
+                                     .solvedFlag = 26};
+    return s;
+}
+
+void showLamps(const ClipPtr& holder) { puzzles::showLamps(switchesM26(), holder); }
 
 }  // namespace
 
@@ -506,10 +490,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
-    if (flag(25) == 1) {
-        jump(c, "a2");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 25, "a2")) return;
     jump(c, "a1");
     dropTarget(6, c);
 }
@@ -517,10 +498,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_1() {
 void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
     setFlag(25);
-    if (flag(26) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 26, "a4")) return;
     jump(c, "a2");
     LEVEL4_FRAMEMC6_SUB26_M26_startfun();
     LEVEL4_FRAMEMC6_SUB26_M26_resetfun();
@@ -533,31 +511,13 @@ void Level4::LEVEL4_FRAMEMC6_SUB26FUN_2_4() {
     offer(LEVEL4_FRAMEMC6_SUB26_M26, "obj14_0");
 }
 
-void Level4::LEVEL4_FRAMEMC6_SUB26_M26_startfun() {
-    for (int i = 1; i <= 2; ++i)
-        arm(LEVEL4_FRAMEMC6_SUB26_M26, "d" + std::to_string(i), LEVEL4_FRAMEMC6_SUB26_M26_movefun(i));
-}
+void Level4::LEVEL4_FRAMEMC6_SUB26_M26_startfun() { puzzles::armSwitches(switchesM26()); }
 
 display::Handler Level4::LEVEL4_FRAMEMC6_SUB26_M26_movefun(int i) { return i == 1 ? &switch1 : &switch2; }
 
-void Level4::LEVEL4_FRAMEMC6_SUB26_M26_lightcheck(int i) {
-    ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
-    if (!c || i < 1 || i > 2) return;
-    if (ClipPtr lamp = c->clip("c" + std::to_string(i))) lamp->gotoAndStop(2);
-    auto& lights = Globe4::LightArr;
-    if (static_cast<size_t>(i) < lights.size()) lights[i] = 1;
-    LEVEL4_FRAMEMC6_SUB26_M26_checkfun();
-}
+void Level4::LEVEL4_FRAMEMC6_SUB26_M26_lightcheck(int i) { puzzles::switchOn(switchesM26(), i); }
 
-void Level4::LEVEL4_FRAMEMC6_SUB26_M26_checkfun() {
-    ClipPtr c = LEVEL4_FRAMEMC6_SUB26_M26;
-    const auto& lights = Globe4::LightArr;
-    if (!c || lights.size() < 3 || lights[1] != 1 || lights[2] != 1) return;
-    setFlag(26);
-    unhook(c->child("d1").get(), &switch1);
-    unhook(c->child("d2").get(), &switch2);
-    c->gotoAndPlay("a3");
-}
+void Level4::LEVEL4_FRAMEMC6_SUB26_M26_checkfun() { puzzles::switchesCheck(switchesM26()); }
 
 void Level4::LEVEL4_FRAMEMC6_SUB26_M26_resetfun() { showLamps(LEVEL4_FRAMEMC6_SUB26_M26); }
 
@@ -567,12 +527,7 @@ void Level4::LEVEL4_FRAMEMC6_SUB27FUN_1() {
     ClipPtr h = LEVEL4_FRAMEMC6_SUB27;
     jump(h, "a1");
     ClipPtr pic = h ? h->clip("m27_2") : nullptr;
-    if (flag(12) == 1) {
-        jump(pic, "a2");
-        hideTaken(pic, "obj15_0");
-    } else {
-        jump(pic, "a1");
-    }
+    puzzles::steps::showPicture(pic, 12, {"obj15_0"});
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2() {
@@ -585,22 +540,16 @@ void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2() {
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2_1() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB27_M27;
-    if (flag(12) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 12, "a4")) return;
     jump(c, "a1");
     arm(c, "ClickMc", &LEVEL4_OpenerFun);
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2_2() {
     ClipPtr c = LEVEL4_FRAMEMC6_SUB27_M27;
-    if (flag(12) == 1) {
-        jump(c, "a4");
-        return;
-    }
+    if (puzzles::steps::jumpIfSet(c, 12, "a4")) return;
     jump(c, "a2");
-    armGrid(gridM27());
+    puzzles::armGrid(gridM27());
 }
 
 void Level4::LEVEL4_FRAMEMC6_SUB27FUN_2_3() { closeNested(); }

@@ -6,71 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "Globe/Globe5.h"
 #include "com/room/MainClass.h"
+#include "com/puzzles/HotspotSteps.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
 using display::EventType;
 
-// ---------------------------------------------------------------- helpers
-
-int Level5::flag(int n) {
-    const auto& f = Globe5::HitProcessArr;
-    return n > 0 && static_cast<size_t>(n) < f.size() ? f[n] : 0;
-}
-
-void Level5::setFlag(int n) {
-    auto& f = Globe5::HitProcessArr;
-    if (n > 0 && static_cast<size_t>(n) < f.size()) f[n] = 1;
-}
-
-bool Level5::taken(int item) {
-    const auto& t = Globe5::ObjectTakeArr;
-    return item > 0 && static_cast<size_t>(item) < t.size() && t[item] == 1;
-}
-
-void Level5::freeze() { MainClass::DisabledFunc(); }
-void Level5::release() { MainClass::EnabledFunc(); }
-
-void Level5::jump(const ClipPtr& clip, const std::string& label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-namespace {
-
-// The item number of a pick-up clip "obj<N>_0" (0 for any other name).
-int itemOf(const std::string& name) {
-    if (name.size() < 6 || name.compare(0, 3, "obj") != 0 || name.compare(name.size() - 2, 2, "_0") != 0) return 0;
-    return std::atoi(name.c_str() + 3);
-}
-
-}  // namespace
-
-void Level5::offer(const ClipPtr& parent, const std::string& name) {
-    display::ObjPtr obj = parent ? parent->child(name) : nullptr;
-    if (!obj) return;
-    if (taken(itemOf(name))) {
-        obj->visible = false;
-        return;
-    }
-    obj->visible = true;
-    obj->buttonMode = true;
-    obj->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
-}
-
-void Level5::dropTarget(int item, const ClipPtr& clip, const std::string& hitName) {
-    if (!clip) return;
-    MainClass::HIT_ID = item;
-    MainClass::HIT_MOVE_CLIP = clip->child(hitName);
-    MainClass::HIT_PARENT_CLIP = clip;
-}
-
-ClipPtr Level5::viewClip(int v) {
-    if (!LevelMC5 || LevelMC5->currentLabel() != "a" + std::to_string(v)) return nullptr;
-    return LevelMC5->clip("Clip" + std::to_string(v));
-}
+namespace steps = puzzles::steps;
 
 // ---------------------------------------------------------------- the Step runner
 
@@ -81,37 +25,29 @@ void Level5::runStep(const ClipPtr* handle, const Step& s) {
     }
     ClipPtr c = handle ? *handle : nullptr;
     if (!c) return;
-    if (s.set) setFlag(s.set);
-    if (s.release) release();
-    if (s.skipIf && flag(s.skipIf) == 1 && s.skipTo) {
-        jump(c, s.skipTo);
-        return;
-    }
-    if (s.rest) jump(c, s.label);
+    if (s.set) steps::setFlag(s.set);
+    if (s.release) steps::release();
+    if (s.skipIf && steps::jumpIfSet(c, s.skipIf, s.skipTo)) return;
+    if (s.rest) steps::jump(c, s.label);
     if (s.dropItem && s.delayed) {
-        freeze();
+        steps::freeze();
         const int item = s.dropItem;
         const std::string hit = s.hitName;
         std::weak_ptr<display::Clip> held = c;
         display::Runtime::get().setTimeout(300, [held, item, hit] {
-            release();
+            steps::release();
             // A close-up closed meanwhile takes nothing: its target is not armed.
             ClipPtr clip = held.lock();
-            if (clip && !clip->detached() && clip->onStage()) dropTarget(item, clip, hit);
+            if (clip && !clip->detached() && clip->onStage()) steps::dropTarget(item, clip, hit);
         });
     } else if (s.dropItem) {
-        dropTarget(s.dropItem, c, s.hitName);
+        steps::dropTarget(s.dropItem, c, s.hitName);
     }
-    if (s.giveItem && flag(s.giveOther) == 0 && flag(s.giveGuard) == 0) {
-        setFlag(s.giveGuard);
-        auto& order = Globe5::array;
-        order.insert(order.begin(), s.giveItem);
-        MainClass::funloop();
-    }
-    for (const char* r : s.rewards) offer(c, r);
-    if (s.setLate) setFlag(s.setLate);
+    if (s.giveItem) steps::giveBack(s.giveItem, s.giveThis, s.giveOther, s.giveGuard);
+    for (const char* r : s.rewards) steps::offer(c, r);
+    if (s.setLate) steps::setFlag(s.setLate);
     if (s.extra) s.extra();
-    if (s.freeze) freeze();
+    if (s.freeze) steps::freeze();
 }
 
 void Level5::wireSteps(const ClipPtr* handle, const std::vector<Step>& steps) {
@@ -136,23 +72,26 @@ int viewOf(int k) {
 
 void closedState(const Level5::Hotspot& h) {
     ClipPtr hs = *h.handle;
-    Level5::jump(hs, "a1");
+    steps::jump(hs, "a1");
     if (h.picture.empty() || !hs) return;
     ClipPtr pic = hs->clip("m" + std::to_string(h.k) + "_2");
     const char* label = "a1";
     for (const Level5::PictureState& p : h.picture) {
-        if ((p.flag && Level5::flag(p.flag) == 1) || (p.item && Level5::taken(p.item))) {
+        if ((p.flag && steps::flag(p.flag) == 1) || (p.item && steps::taken(p.item))) {
             label = p.label;
             break;
         }
     }
-    Level5::jump(pic, label);
+    steps::jump(pic, label);
+    // The copies are drawn on the picture's last state (the first row) only.
+    if (std::string(label) != h.picture.front().label) return;
     for (const char* copy : h.copies) {
         // A copy of the reward in the room: never pressable, gone once the reward is taken.
         display::ObjPtr obj = pic ? pic->child(copy) : nullptr;
         if (!obj) continue;
         obj->mouseEnabled = false;
-        obj->visible = !Level5::taken(itemOf(copy)) && (h.copiesAfter == 0 || Level5::flag(h.copiesAfter) == 1);
+        if (h.copiesAfter && steps::flag(h.copiesAfter) == 0) obj->visible = false;
+        steps::hideTaken(pic, copy);
     }
 }
 
@@ -174,7 +113,7 @@ const Level5::Hotspot* Level5::hotspot(int k) {
 void Level5::hook(int k) {
     const Hotspot* h = hotspot(k);
     if (!h) return;
-    ClipPtr view = viewClip(viewOf(k));
+    ClipPtr view = steps::viewClip(LevelMC5, viewOf(k));
     // The handle first: wiring runs the callback of the frame the hotspot shows.
     *h->handle = view ? view->clip("m" + std::to_string(k)) : nullptr;
     if (h->closed) {
@@ -291,6 +230,7 @@ LevelHooks Level5::hooks() {
     h.InitInWindCallFun = &LevelMC5InitInWindCallFun;
     h.ZoomScriptFun = &ZoomScriptFun;
     h.BtnVisibleFun = &BtnVisibleFun;
+    h.resetStatics = &resetStatics;
     return h;
 }
 
@@ -319,7 +259,7 @@ namespace {
 void viewSetUp(int v, ClipPtr& handle, const char* loose, void (*clips)(), int first, int last) {
     handle = Level5::LevelMC5 ? Level5::LevelMC5->clip("Clip" + std::to_string(v)) : nullptr;
     MainClass::ZoomMC = handle;
-    if (loose) Level5::offer(handle, loose);
+    if (loose) steps::armLoose(handle, loose);
     if (clips) clips();
     Level5::BtnVisibleFun();
     Level5::ZoomScriptFun();
@@ -352,7 +292,7 @@ const std::vector<Step>& in1() {
     static const std::vector<Step> s{
         {.label = "a1", .skipIf = 5, .skipTo = "a3", .dropItem = 5},
         {.label = "a2", .set = 5, .rest = false, .freeze = true},
-        {.label = "a3", .release = true, .giveItem = 5, .giveOther = 4, .giveGuard = 7, .rewards = {"obj15_0"}},
+        {.label = "a3", .release = true, .giveItem = 5, .giveThis = 5, .giveOther = 4, .giveGuard = 7, .rewards = {"obj15_0"}},
     };
     return s;
 }
@@ -364,7 +304,7 @@ const std::vector<Step>& in2() {
         {.label = "a3", .set = 28, .rest = false, .freeze = true},
         {.label = "a4", .fn = &Level5::LEVEL5_INNERWINDOWMC_IN2_4},
         {.label = "a5", .set = 29, .rest = false, .freeze = true},
-        {.label = "a6", .release = true, .giveItem = 16, .giveOther = 23, .giveGuard = 31, .rewards = {"obj24_0"}},
+        {.label = "a6", .release = true, .giveItem = 16, .giveThis = 29, .giveOther = 23, .giveGuard = 31, .rewards = {"obj24_0"}},
     };
     return s;
 }

@@ -33,9 +33,10 @@ public:
         int dropItem = 0;             // drop target: this item on hitName, the clip plays on
         const char* hitName = "hitMc";
         bool delayed = false;         // the target armed 300 ms later, input frozen meanwhile
-        int giveItem = 0;             // a two-use item given back once: when giveOther is still
-        int giveOther = 0;            //   clear and giveGuard too, giveGuard is set and the item
-        int giveGuard = 0;            //   goes to the front of the strip
+        int giveItem = 0;             // a two-use item given back once (puzzles::steps::giveBack):
+        int giveThis = 0;             //   this use's flag and the other use's; while either is
+        int giveOther = 0;            //   clear and the guard is too, the guard is set and the
+        int giveGuard = 0;            //   item goes to the front of the strip
         std::vector<const char*> rewards = {};  // pick-up clips offered while their item is not taken
         int setLate = 0;              // flag set where the animation ends (after the stop)
         bool freeze = false;          // input frozen while the clip plays on
@@ -57,7 +58,7 @@ public:
         ClipPtr* closeup = nullptr;  // LEVEL5_FRAMEMC<v>_SUB<k>_M<k>
         std::vector<Step> steps = {};                // the close-up m<k>_1
         std::vector<PictureState> picture = {};  // the room picture m<k>_2 (none: the hotspot only stops)
-        std::vector<const char*> copies = {};    // reward copies in the picture, hidden once taken
+        std::vector<const char*> copies = {};    // reward copies on the picture's last state, hidden once taken
         int copiesAfter = 0;                // ... and until this flag is set (0: shown from the start)
         void (*closed)() = nullptr;  // a closed-state callback of its own (m2, m4)
     };
@@ -156,22 +157,10 @@ public:
     static const std::vector<Hotspot>& hotspots();  // rows for m1 .. m22, in number order
     static const Hotspot* hotspot(int k);
 
-    // ---- helpers shared by the level's files ----
-    static int flag(int n);      // entry n of HitProcessArr (0 outside the table)
-    static void setFlag(int n);  // entry n set to 1
-    static bool taken(int item);
-    static void freeze();
-    static void release();
-    static void jump(const ClipPtr& clip, const std::string& label);  // move there and stop
+    // ---- the Step runner and the hooks (the steps themselves are puzzles::steps) ----
     // Runs one Step on the clip the handle holds.
     static void runStep(const ClipPtr* handle, const Step& s);
     // Wires every Step of a table to its label of the clip the handle holds.
     static void wireSteps(const ClipPtr* handle, const std::vector<Step>& steps);
-    // Offers a pick-up clip of `parent`: hidden once taken, else pressable.
-    static void offer(const ClipPtr& parent, const std::string& name);
-    // Registers the drop target: item, the clip's test clip, the clip that plays on.
-    static void dropTarget(int item, const ClipPtr& clip, const std::string& hitName = "hitMc");
     static void hook(int k);  // a hotspot's hook: its "a1" and "a2" callbacks attached
-    // The view clip Clip<v> of the scene, when the scene shows that view.
-    static ClipPtr viewClip(int v);
 };

@@ -10,8 +10,10 @@
 #include "Globe/Globe5.h"
 #include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
+#include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
+namespace steps = puzzles::steps;
 
 namespace {
 
@@ -34,12 +36,9 @@ void show(const ClipPtr& parent, const char* name, bool on) {
 // and plays once the step before it has finished.
 void chainStart(const ClipPtr& c, int started, int ready) {
     if (!c) return;
-    if (Level5::flag(started) == 1) {
-        c->gotoAndStop("a3");
-        return;
-    }
-    c->gotoAndStop("a1");
-    if (Level5::flag(ready) == 1) c->gotoAndPlay("a2");
+    if (steps::jumpIfSet(c, started, "a3")) return;
+    steps::jump(c, "a1");
+    if (steps::flag(ready) == 1) c->gotoAndPlay("a2");
 }
 
 }  // namespace
@@ -55,26 +54,26 @@ void Level5::plane() {
 
 void Level5::LEVEL5_FRAMEMC1_planeFUN_1() {
     ClipPtr p = LEVEL5_FRAMEMC1_plane;
-    if (flag(39) == 1) {
-        jump(p, "a3");
+    if (steps::flag(39) == 1) {
+        steps::jump(p, "a3");
         return;
     }
-    jump(p, "a1");
-    dropTarget(27, p);
+    steps::jump(p, "a1");
+    steps::dropTarget(27, p);
 }
 
 void Level5::LEVEL5_FRAMEMC1_planeFUN_2() {
-    freeze();
+    steps::freeze();
     clearDropTarget();
 }
 
 void Level5::LEVEL5_FRAMEMC1_planeFUN_3() {
     ClipPtr p = LEVEL5_FRAMEMC1_plane;
-    release();
-    jump(p, "a3");
-    setFlag(39);
+    steps::release();
+    steps::jump(p, "a3");
+    steps::setFlag(39);
     // The tow line is off the door once the crank is in it, also in a view built anew.
-    if (flag(40) == 1) show(p, "rr", false);
+    if (steps::flag(40) == 1) show(p, "rr", false);
     unlock(2);
     MainClass::ZoomCallFun(1, 2);
 }
@@ -89,17 +88,17 @@ void Level5::ladder() {
 
 void Level5::LEVEL5_FRAMEMC4_ladderFUN_1() {
     ClipPtr l = LEVEL5_FRAMEMC4_ladder;
-    if (flag(32) == 1) {
-        jump(l, "a2");
+    if (steps::flag(32) == 1) {
+        steps::jump(l, "a2");
         return;
     }
-    jump(l, "a1");
-    dropTarget(24, l);
+    steps::jump(l, "a1");
+    steps::dropTarget(24, l);
 }
 
 void Level5::LEVEL5_FRAMEMC4_ladderFUN_2() {
-    jump(LEVEL5_FRAMEMC4_ladder, "a2");
-    setFlag(32);
+    steps::jump(LEVEL5_FRAMEMC4_ladder, "a2");
+    steps::setFlag(32);
     clearDropTarget();
     unlock(14);
     MainClass::ZoomCallFun(12, 14);
@@ -109,7 +108,7 @@ void Level5::LEVEL5_FRAMEMC4_ladderFUN_2() {
 
 void Level5::LEVEL5_FRAMEMC2_SUB4FUN_1() {
     ClipPtr h = LEVEL5_FRAMEMC2_SUB4;
-    jump(h, "a1");
+    steps::jump(h, "a1");
     LEVEL5_FRAMEMC2_SUB4_M4_2 = h ? h->clip("m4_2") : nullptr;
     display::wire(LEVEL5_FRAMEMC2_SUB4_M4_2, {{"a1", &LEVEL5_FRAMEMC2_SUB4FUN_3_1},
                                               {"a2", &LEVEL5_FRAMEMC2_SUB4FUN_3_2},
@@ -117,33 +116,33 @@ void Level5::LEVEL5_FRAMEMC2_SUB4FUN_1() {
 }
 
 void Level5::LEVEL5_FRAMEMC2_SUB4FUN_2_3() {
-    setFlag(4);
-    freeze();
+    steps::setFlag(4);
+    steps::freeze();
 }
 
 void Level5::LEVEL5_FRAMEMC2_SUB4FUN_3_1() {
     ClipPtr pic = LEVEL5_FRAMEMC2_SUB4_M4_2;
-    if (flag(8) == 1) {
-        jump(pic, "a3");
+    if (steps::flag(8) == 1) {
+        steps::jump(pic, "a3");
         return;
     }
-    jump(pic, "a1");
-    if (flag(4) == 1) {
+    steps::jump(pic, "a1");
+    if (steps::flag(4) == 1) {
         if (pic) pic->gotoAndPlay("a2");
         return;
     }
-    show(pic, "b1", flag(3) == 1);  // the gear in place, the gem still to come
+    show(pic, "b1", steps::flag(3) == 1);  // the gear in place, the gem still to come
 }
 
 void Level5::LEVEL5_FRAMEMC2_SUB4FUN_3_2() {
-    freeze();
-    setFlag(8);
+    steps::freeze();
+    steps::setFlag(8);
 }
 
 void Level5::LEVEL5_FRAMEMC2_SUB4FUN_3_3() {
-    release();
-    jump(LEVEL5_FRAMEMC2_SUB4_M4_2, "a3");
-    setFlag(10);
+    steps::release();
+    steps::jump(LEVEL5_FRAMEMC2_SUB4_M4_2, "a3");
+    steps::setFlag(10);
     stone();
 }
 
@@ -157,14 +156,14 @@ void Level5::stone() {
 void Level5::LEVEL5_FRAMEMC2_stoneFUN_1() { chainStart(LEVEL5_FRAMEMC2_stone, 9, 10); }
 
 void Level5::LEVEL5_FRAMEMC2_stoneFUN_2() {
-    setFlag(9);
-    freeze();
+    steps::setFlag(9);
+    steps::freeze();
 }
 
 void Level5::LEVEL5_FRAMEMC2_stoneFUN_3() {
-    release();
-    jump(LEVEL5_FRAMEMC2_stone, "a3");
-    setFlag(11);
+    steps::release();
+    steps::jump(LEVEL5_FRAMEMC2_stone, "a3");
+    steps::setFlag(11);
     water();
 }
 
@@ -178,26 +177,26 @@ void Level5::water() {
 void Level5::LEVEL5_FRAMEMC2_waterFUN_1() { chainStart(LEVEL5_FRAMEMC2_water, 12, 11); }
 
 void Level5::LEVEL5_FRAMEMC2_waterFUN_2() {
-    setFlag(12);
-    freeze();
+    steps::setFlag(12);
+    steps::freeze();
 }
 
 void Level5::LEVEL5_FRAMEMC2_waterFUN_3() {
     ClipPtr w = LEVEL5_FRAMEMC2_water;
-    release();
-    jump(w, "a3");
+    steps::release();
+    steps::jump(w, "a3");
     unlock(7);
     MainClass::ZoomCallFun(3, 7);
     // The pond's floor shows what still lies there.
-    show(w, "s1", !taken(7));
-    show(w, "s2", !taken(9));
+    show(w, "s1", !steps::taken(7));
+    show(w, "s2", !steps::taken(9));
 }
 
 // ---------------------------------------------------------------- the level end (m2, view a1)
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_1() {
     ClipPtr h = LEVEL5_FRAMEMC1_SUB2;
-    jump(h, "a1");
+    steps::jump(h, "a1");
     LEVEL5_FRAMEMC1_SUB2_M2_2 = h ? h->clip("m2_2") : nullptr;
     display::wire(LEVEL5_FRAMEMC1_SUB2_M2_2, {{"a1", &LEVEL5_FRAMEMC1_SUB2FUN_3_1},
                                               {"a2", &LEVEL5_FRAMEMC1_SUB2FUN_3_2},
@@ -207,21 +206,21 @@ void Level5::LEVEL5_FRAMEMC1_SUB2FUN_1() {
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_1() {
     ClipPtr door = LEVEL5_FRAMEMC1_SUB2_M2_2;
-    if (flag(41) == 1) {
-        jump(door, "a4");
+    if (steps::flag(41) == 1) {
+        steps::jump(door, "a4");
         return;
     }
-    jump(door, "a1");
-    if (flag(40) == 1 && door) door->gotoAndPlay("a2");
+    steps::jump(door, "a1");
+    if (steps::flag(40) == 1 && door) door->gotoAndPlay("a2");
 }
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_2() {
-    freeze();
-    setFlag(41);
+    steps::freeze();
+    steps::setFlag(41);
 }
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_3() {
-    jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a3");
+    steps::jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a3");
     MainClass::LevelCompletbg = true;
     ClipPtr ad = MainClass::nMc ? MainClass::nMc : MainClass::ADSCLIP;
     if (ad) {
@@ -234,9 +233,9 @@ void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_3() {
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_4() {
     // The door's last state ends the level once: the finish flow resets the record, so a later
     // wiring of this label (a Load attaches it more than once) finds flag 41 clear and does nothing.
-    if (flag(41) == 0) return;
-    release();
-    jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a4");
+    if (steps::flag(41) == 0) return;
+    steps::release();
+    steps::jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a4");
     if (ClipPtr fin = MainClass::FinPage) fin->gotoAndStop("a2");
     MainClass::FinLevelFun();
 }

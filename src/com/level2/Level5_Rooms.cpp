@@ -5,6 +5,7 @@
 #include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/DialLock.h"
+#include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
 using display::EventType;
@@ -15,14 +16,10 @@ namespace {
 
 // ---------------------------------------------------------------- small builders
 
+namespace steps = puzzles::steps;
+
 // Makes the close-up's `clickmc` tappable with h (the handler lets go of it when tapped).
-void armClick(const ClipPtr& closeup, display::Handler h) {
-    display::ObjPtr c = closeup ? closeup->child("clickmc") : nullptr;
-    if (!c) return;
-    c->buttonMode = true;
-    c->mouseEnabled = true;
-    c->addEventListener(EventType::Click, h);
-}
+void armClick(const ClipPtr& closeup, display::Handler h) { steps::armTap(closeup, "clickmc", h); }
 
 // The most common close-up: "a1" waits for the item, "a2" records it while the item goes in,
 // "a3" offers the reward.
@@ -86,19 +83,14 @@ void hideTowLine() {
 }
 
 // m2_1 "a3": the door works; leaving the zoom starts the closing clip.
-void leaveForTheEnd() {
-    if (Level5::flag(41) == 0) MainClass::ZoomResetFun();
-}
+void leaveForTheEnd() { steps::zoomOutUnless(41); }
 
 // m4_1 "a4": the pump is whole; leaving the zoom starts the courtyard's chain.
-void leaveForTheChain() {
-    if (Level5::flag(8) == 0) MainClass::ZoomResetFun();
-}
+void leaveForTheChain() { steps::zoomOutUnless(8); }
 
 // m9_1 "a3": the book lies open; its page (the nested clue) opens with a tap.
 void m9Page() {
-    MainClass::DOWNPARENT_CLIP = nullptr;
-    MainClass::DOWNPARENT_PRESSED = false;
+    steps::closeNested();
     armClick(Level5::LEVEL5_FRAMEMC3_SUB9_M9, &Level5::LEVEL5_FRAMEMC3_SUB9_M9_ClickFun);
 }
 
@@ -123,10 +115,7 @@ void Level5::LEVEL5_FRAMEMC6_SUB20_M20_changefun(Event& e) { puzzles::dialTap(lo
 
 void Level5::LEVEL5_FRAMEMC4_SUB12_M12_clickmcfun(Event& e) {
     // Not a nested close-up: the Down arrow still leaves the zoom.
-    if (e.currentTarget) {
-        e.currentTarget->buttonMode = false;
-        e.currentTarget->removeEventListener(EventType::Click, &LEVEL5_FRAMEMC4_SUB12_M12_clickmcfun);
-    }
+    steps::tapped(e, &LEVEL5_FRAMEMC4_SUB12_M12_clickmcfun);
     if (LEVEL5_FRAMEMC4_SUB12_M12) LEVEL5_FRAMEMC4_SUB12_M12->gotoAndPlay("a4");
 }
 
@@ -141,7 +130,7 @@ const std::vector<Hotspot>& Level5::hotspots() {
                    {.label = "a2", .set = 22, .rest = false, .freeze = true},
                    {.label = "a3", .release = true, .skipIf = 23, .skipTo = "a5", .dropItem = 16, .hitName = "hitMc1"},
                    {.label = "a4", .set = 23, .rest = false, .freeze = true},
-                   {.label = "a5", .release = true, .giveItem = 16, .giveOther = 29, .giveGuard = 30,
+                   {.label = "a5", .release = true, .giveItem = 16, .giveThis = 23, .giveOther = 29, .giveGuard = 30,
                     .rewards = {"obj18_0"}}},
          .picture = {{.flag = 23, .label = "a3"}, {.flag = 22, .label = "a2"}},
          .copies = {"obj18_0"}},
@@ -160,7 +149,7 @@ const std::vector<Hotspot>& Level5::hotspots() {
                    {.label = "a2", .set = 3, .skipIf = 4, .skipTo = "a4", .dropItem = 5, .hitName = "hitMc1",
                     .delayed = true},
                    {.label = "a3", .fn = &L::LEVEL5_FRAMEMC2_SUB4FUN_2_3},
-                   {.label = "a4", .release = true, .giveItem = 5, .giveOther = 5, .giveGuard = 6,
+                   {.label = "a4", .release = true, .giveItem = 5, .giveThis = 4, .giveOther = 5, .giveGuard = 6,
                     .extra = &leaveForTheChain}},
          .closed = &L::LEVEL5_FRAMEMC2_SUB4FUN_1},
         {.k = 5, .handle = &L::LEVEL5_FRAMEMC2_SUB5, .closeup = &L::LEVEL5_FRAMEMC2_SUB5_M5,

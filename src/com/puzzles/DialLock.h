@@ -1,5 +1,5 @@
 #pragma once
-// Dial locks: a close-up whose nested face holds dials "c1".."cN", each stepped one frame a tap
+// Dial locks: a close-up whose nested face holds dials "c1".."cN" (or "d1".., see prefix), each stepped one frame a tap
 // (the wrap frame turns back to frame 1). When every dial shows its answer and the lock's gate
 // flag is set, the dials let go, the nested face is closed for the Down arrow, input freezes and,
 // 300 ms later, the close-up plays on from its opening label (whose callbacks record it solved).
@@ -19,6 +19,7 @@ struct DialLock {
     display::Handler changefun = nullptr;     // the dials' tap handler
     int removeItem = 0;                       // an item that leaves the strip on success (0: none)
     const char* openLabel = "a3";             // played from 300 ms after the right setting
+    const char* prefix = "c";                 // the dials' names: prefix and number
 };
 
 // Shows the dial face: each dial gets its number (`num`), is pressable, on frame 1, with the handler.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Globe/GlobeRef.h"
 #include "Globe/StoreValues.h"
 #include "com/room/MainClass.h"
 #include "com/room/TimerClass.h"
@@ -17,6 +18,10 @@ std::array<bool, 5>& registered() {
     static std::array<bool, 5> r{};
     return r;
 }
+std::array<LevelTables, 5>& tableRegistry() {
+    static std::array<LevelTables, 5> t;
+    return t;
+}
 bool validLevel(int level) { return level >= 1 && level <= 4; }
 
 // About four and a half years of play at 7 points a second, with as much room again to go on.
@@ -27,7 +32,69 @@ platform::Store* openTimerStore(int level) {
     return name.empty() ? nullptr : platform::Store::open(name);
 }
 
+// Row n of a per-level field, the field grown to hold rows 0 to 4.
+template <typename Row>
+Row& rowOf(std::vector<Row>& table, int n) {
+    if (table.size() < 5) table.resize(5);
+    return table[static_cast<size_t>(n)];
+}
+
+void fillLevelRows(int n) {
+    const LevelTables& t = tableRegistry()[static_cast<size_t>(n)];
+    rowOf(MainClass::SWCArr, n) = t.sceneSymbol;
+    rowOf(MainClass::SWCClassArr, n) = t.scriptClass;
+    rowOf(MainClass::RIGHTArr, n) = t.rightFrom;
+    rowOf(MainClass::RIGHTGOArr, n) = t.rightTo;
+    rowOf(MainClass::LEFTArr, n) = t.rightTo;
+    rowOf(MainClass::LEFTGOArr, n) = t.rightFrom;
+    rowOf(MainClass::INWINDArr, n) = t.windowOpeners;
+    rowOf(MainClass::INWSPLICEINDArr, n) = t.windowSplice;
+    std::vector<int> items{0}, perTarget{0};
+    for (const PiecedItem& p : t.pieces.items) {
+        items.push_back(p.item);
+        perTarget.push_back(p.piecesPerTarget);
+    }
+    rowOf(MainClass::SAMEOBJArr, n) = items;
+    rowOf(MainClass::SAMEOBJHITArr, n) = perTarget;
+    rowOf(MainClass::SAMEOBJHITVALArr, n) = {0};
+}
+
+// A reset of a level's record reopens the close-up openers its tables name.
+void onRecordReset(int level) {
+    if (!validLevel(level)) return;
+    std::vector<int>& splice = rowOf(MainClass::INWSPLICEINDArr, level);
+    for (int entry : tableRegistry()[static_cast<size_t>(level)].windowReopenOnReset)
+        if (entry > 0 && static_cast<size_t>(entry) < splice.size()) splice[static_cast<size_t>(entry)] = 1;
+}
+
 }  // namespace
+
+void LevelScript::registerLevel(int level, const LevelHooks& hooks, const LevelTables& tables) {
+    registerTables(level, tables);
+    registerLevel(level, hooks);
+}
+
+void LevelScript::registerTables(int level, const LevelTables& tables) {
+    if (!validLevel(level)) return;
+    tableRegistry()[static_cast<size_t>(level)] = tables;
+    fillLevelRows(level);
+    setRecordResetListener(&onRecordReset);
+}
+
+const LevelTables& LevelScript::tables(int level) {
+    static const LevelTables kNone;
+    return validLevel(level) ? tableRegistry()[static_cast<size_t>(level)] : kNone;
+}
+
+void LevelScript::fillEngineTables() {
+    for (int n = 1; n <= 4; ++n) fillLevelRows(n);
+}
+
+void LevelScript::resetLevelStatics() {
+    for (int n = 1; n <= 4; ++n)
+        if (const LevelHooks* h = hooks(n))
+            if (h->resetStatics) h->resetStatics();
+}
 
 void LevelScript::registerLevel(int level, const LevelHooks& hooks) {
     if (!validLevel(level)) return;
@@ -55,27 +122,9 @@ display::ObjPtr LevelScript::create(int level, const display::ClipPtr& scene) {
     return h && h->create ? h->create(scene) : nullptr;
 }
 
-std::string LevelScript::timerStoreName(int level) {
-    switch (level) {
-        case 1: return "subLEVEL4shared";
-        case 2: return "sublevel5shared";  // level 2's store has always been spelt in lower case
-        case 3: return "subLEVEL6shared";
-        case 4: return "subLEVEL7shared";
-        default: return "";
-    }
-}
+std::string LevelScript::timerStoreName(int level) { return tables(level).timerStore; }
 
-std::vector<std::vector<int>> LevelScript::startBtnVisibleArray(int level) {
-    // Each row: unused index 0, then Right, Left, Up, Down.
-    const std::vector<int> right{0, 1, 0, 0, 0}, both{0, 1, 1, 0, 0}, left{0, 0, 1, 0, 0}, none{0, 0, 0, 0, 0};
-    switch (level) {
-        case 1:
-        case 2: return {{}, right, both, both, both, both, left};
-        case 3: return {{}, right, left, left, left, left};
-        case 4: return {{}, none, both, both, left};
-        default: return {{}};
-    }
-}
+std::vector<std::vector<int>> LevelScript::startBtnVisibleArray(int level) { return tables(level).btnVisible; }
 
 platform::Store* LevelScript::saveTimerStore(int level, const LevelTimerFields& f) {
     platform::Store* s = openTimerStore(level);
@@ -96,8 +145,12 @@ platform::Store* LevelScript::loadTimerStore(int level, const LevelTimerFields& 
     // The countdown runs from 480 down to 0 and is shown as a whole number; the score only grows,
     // 7 a second, and a stored one near the top of the range would overflow on the next tick.
     double time = *f.timeCnt;
-    if (storevalues::readFiniteReal(*s, "timeCnt", time) && time >= 0 && time <= TimerClass::kCountdownStart)
-        *f.timeCnt = time;
+    if (storevalues::readFiniteReal(*s, "timeCnt", time)) {
+        if (time >= 0 && time <= TimerClass::kCountdownStart)
+            *f.timeCnt = time;
+        else
+            s->noteUnusable("timeCnt");
+    }
     storevalues::readWhole(*s, "score", 0, kMaxStoredScore, *f.score);
     storevalues::readFlag(*s, "gametimeStart", *f.gametimeStart);
     storevalues::readFlag(*s, "gameStatus", *f.gameStatus);

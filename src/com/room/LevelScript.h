@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "com/room/LevelTables.h"
 #include "display/DisplayObject.h"
 
 namespace platform {
@@ -52,26 +53,39 @@ struct LevelHooks {
     LevelTimerFields timer;
     std::vector<std::vector<int>>* BtnVisibleArray = nullptr;
 
-    // Level 1: the flags of the container's three marks (LEVEL4_INNERWINDOWMC_IN5_ARR).
+    // The start values of every static the level script class has (tests, and a restart).
+    void (*resetStatics)() = nullptr;
+
+    // The level's live copies for the rules its tables switch on: the flags of the container's
+    // marks (level 1's LEVEL4_INNERWINDOWMC_IN5_ARR) and the two-item target clip (level 4's
+    // LEVEL7_FRAMEMC2_SUB19_M19).
     const std::vector<int>* containerMarkFlags = nullptr;
-    // Level 4: the two-item target clip (LEVEL7_FRAMEMC2_SUB19_M19).
     display::ClipPtr* twoItemTarget = nullptr;
 };
 
 class LevelScript {
 public:
     // ---- the registry ----
+    // A level's script (its hooks) and its tables. Unregistering drops the script; the tables
+    // are data and stay.
+    static void registerLevel(int level, const LevelHooks& hooks, const LevelTables& tables);
     static void registerLevel(int level, const LevelHooks& hooks);
+    static void registerTables(int level, const LevelTables& tables);
     static void unregisterLevel(int level);
     static void clearLevels();
+    // The tables of level n (empty ones when none are registered or n is outside 1 to 4).
+    static const LevelTables& tables(int level);
+    // Fills every level's rows of MainClass's per-level fields from the registered tables.
+    static void fillEngineTables();
+    // Runs each registered script's resetStatics.
+    static void resetLevelStatics();
     // The hooks of level n, nullptr when none are registered or n is outside 1 to 4.
     static const LevelHooks* hooks(int level);
     // The instance for level n's new scene (nullptr without hooks).
     static display::ObjPtr create(int level, const display::ClipPtr& scene);
 
-    // ---- per-level constants ----
-    // The timer and score store of level n: "subLEVEL4shared", "sublevel5shared",
-    // "subLEVEL6shared", "subLEVEL7shared"; "" outside 1 to 4.
+    // ---- per-level constants, from the level's tables ----
+    // The timer and score store of level n; "" without tables.
     static std::string timerStoreName(int level);
     // BtnVisibleArray's start values: "" then one row per view, each "" and Right, Left, Up, Down.
     static std::vector<std::vector<int>> startBtnVisibleArray(int level);
@@ -121,6 +135,7 @@ public:
         h.LEVELCLEARFUN = &LEVELCLEARFUN;
         h.timer = timerFields();
         h.BtnVisibleArray = &BtnVisibleArray;
+        h.resetStatics = &resetStateStatics;
         return h;
     }
     // Start values of the fields above.

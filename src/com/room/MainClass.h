@@ -284,9 +284,11 @@ public:
     static void UP_FUN(Event& e);
     static void ResetCallFun();
     static void CloseBtnFun(Event& e);
-    // Level 1's container rule (the Close button on the container's close-up, and Load): while a
-    // piece of item 4 is placed, flag 40 is clear and a piece of item 5 is still to be taken,
-    // flag 40 is set and item 26 joins the front of the strip; its marks follow the placed pieces.
+    // The container rule of the level's tables (the Close button on the container's close-up,
+    // and Load): while a piece is placed under one of its marks, its shown flag is clear and a
+    // piece of its piece item is still to be taken, the flag is set and the container joins the
+    // front of the strip; its marks follow the placed pieces. (Level 1: marks 36 to 38 for
+    // item 4's pieces, flag 40, item 5's pieces, item 26.)
     static void ContainerRuleFun();
     // Closes the close-up window as every re-attachment of a level's view callbacks does (the
     // level's view-callback set-up calls it first): the container rule while the window shows

@@ -1,12 +1,11 @@
 // Using an item of the strip: its press opens the item's close-up in the window or starts a
 // drag of a copy that follows the finger; the release tests the copy against the drop target
-// the level registered (whole items, level 1's pieces, level 4's two-item target); the Close
-// button and a view set-up close the window.
+// the level registered (whole items, pieces, a two-item target, as the level's tables switch
+// them on); the Close button and a view set-up close the window, with the container's rule.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Globe/Globe4.h"
 #include "Globe/GlobeRef.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
@@ -19,6 +18,8 @@ namespace {
 using display::ClipPtr;
 
 constexpr double kParkedX = 1500;
+
+const LevelTables& levelTables() { return LevelScript::tables(MainClass::levelNum()); }
 
 const GlobeRef* record() { return MainClass::ClassRef ? MainClass::ClassRef : globeRef(MainClass::levelNum()); }
 
@@ -88,11 +89,11 @@ void clearPutAside() {
     MainClass::TEMP_HIT_PARENT_CLIP = nullptr;
 }
 
-// Marks "same" plus 1 to 3 of an item-26 icon (the strip's or the copy's), as StarVis sets them.
+// Marks "same" plus 1 to 3 of the container's icon (the strip's or the copy's), as StarVis sets them.
 void setContainerMarks(display::Clip& icon) {
-    static const std::vector<int> kDefault{0, 36, 37, 38};
-    const LevelHooks* h = LevelScript::hooks(1);
-    const std::vector<int>& flags = h && h->containerMarkFlags ? *h->containerMarkFlags : kDefault;
+    const LevelHooks* h = LevelScript::hooks(MainClass::levelNum());
+    const std::vector<int>& flags =
+        h && h->containerMarkFlags ? *h->containerMarkFlags : levelTables().container.markFlags;
     for (int k = 1; k <= 3; ++k) {
         ClipPtr mark = icon.clip("same" + std::to_string(k));
         const int f = static_cast<size_t>(k) < flags.size() ? flags[k] : 0;
@@ -100,10 +101,11 @@ void setContainerMarks(display::Clip& icon) {
     }
 }
 
-// One piece of level 1's item N placed on the target.
+// One piece of a pieced item placed on the target.
 void pieceHit(int item, bool playMark) {
-    int* held = Globe4::heldCount(item);
-    int* placed = Globe4::hitCount(item);
+    const PiecedItems& pieces = levelTables().pieces;
+    int* held = pieces.heldCount ? pieces.heldCount(item) : nullptr;
+    int* placed = pieces.hitCount ? pieces.hitCount(item) : nullptr;
     if (!held || !placed) return;
     *held -= 1;
     if (MainClass::ContentClip)
@@ -146,6 +148,12 @@ void notePieceItem(int item) {
     const std::vector<int>* hits = levelRow(MainClass::SAMEOBJHITArr);
     MainClass::SAME_OBJINT = hits && i < hits->size() ? (*hits)[i] : 0;
     MainClass::SAMEOBJECT_FOUND = true;
+}
+
+// Whether the window shows the container's close-up.
+bool containerShowing(const ClipPtr& window) {
+    const std::string& label = levelTables().container.windowLabel;
+    return window && !label.empty() && window->currentLabel() == label;
 }
 
 }  // namespace
@@ -214,12 +222,13 @@ void MainClass::ENTER_FUN(Event&) {
         holder->y += (finger.y - holder->y) * 0.8;
     }
     notePieceItem(item);
+    const LevelTables& t = levelTables();
     if (PannalClip) {
-        const int* held = SAMEOBJECT_FOUND ? Globe4::heldCount(item) : nullptr;
+        const int* held = SAMEOBJECT_FOUND && t.pieces.heldCount ? t.pieces.heldCount(item) : nullptr;
         if (!(held && *held >= 2)) PannalClip->visible = false;
     }
-    if (levelNum() == 1 && item == 26 && CalledClip)
-        if (ClipPtr copy = CalledClip->clip("md26")) setContainerMarks(*copy);
+    if (t.container.item != 0 && item == t.container.item && CalledClip)
+        if (ClipPtr copy = CalledClip->clip("md" + std::to_string(item))) setContainerMarks(*copy);
     if (holder && (holder->x > 800 || holder->x < 0 || holder->y > 480 || holder->y < 0)) {
         DragObject = false;
         ResetCallFun();
@@ -235,12 +244,11 @@ void MainClass::UP_FUN(Event&) {
         ResetCallFun();
         return;
     }
-    const int n = levelNum();
+    const LevelTables& t = levelTables();
     const int item = draggedItem();
-    if (n == 1 && item >= 3 && item <= 5) {
-        static const std::vector<int> kRows[3] = {{0, 41, 42, 43}, {0, 36, 37, 38}, {0, 45, 46, 47}};
-        if (std::vector<int>* row = levelRowMut(SAMEOBJHITVALArr)) *row = kRows[item - 3];
-    }
+    const PiecedItem* piece = t.pieces.find(item);
+    if (piece)
+        if (std::vector<int>* row = levelRowMut(SAMEOBJHITVALArr)) *row = piece->placedFlags;
     ResetClass::EachLevelCheckFun();
 
     const bool registered = HIT_MOVE_CLIP && HIT_PARENT_CLIP && HIT_ID != 0;
@@ -257,12 +265,14 @@ void MainClass::UP_FUN(Event&) {
             ResetClass::LevelPlayCheckFun(PanNum);
             PannalSpliceFun(item);
             clearDropTarget();
-        } else if (n == 1 && SAMEOBJECT_FOUND && !inside && windowEmpty) {
-            pieceHit(item, item == 5);
-        } else if (n == 1 && SAMEOBJECT_FOUND && inside && !windowEmpty) {
+        } else if (piece && SAMEOBJECT_FOUND && !inside && windowEmpty) {
+            pieceHit(item, piece->markPlaysInRoom);
+        } else if (piece && SAMEOBJECT_FOUND && inside && !windowEmpty) {
+            // A piece put inside the container: its close-up no longer opens from the icon.
+            const size_t entry = static_cast<size_t>(std::max(t.container.windowEntry, 0));
             if (std::vector<int>* splice = levelRowMut(INWSPLICEINDArr))
-                if (splice->size() > 5) (*splice)[5] = 2;
-            pieceHit(item, item == 3);
+                if (entry > 0 && splice->size() > entry) (*splice)[entry] = 2;
+            pieceHit(item, piece->markPlaysInWindow);
         }
     }
     ResetCallFun();
@@ -285,23 +295,31 @@ void MainClass::ResetCallFun() {
 // ---------------------------------------------------------------- the close-up window
 
 void MainClass::ContainerRuleFun() {
-    if (levelNum() != 1) return;
+    const LevelTables& t = levelTables();
+    const ContainerRule& c = t.container;
     const GlobeRef* r = record();
-    if (!r) return;
-    const bool piecePlaced = flagValue(36) == 1 || flagValue(37) == 1 || flagValue(38) == 1;
-    const bool item5Left = Globe4::OBJECT5COUNT_1 == 0 || Globe4::OBJECT5COUNT_2 == 0 || Globe4::OBJECT5COUNT_3 == 0;
-    if (piecePlaced && flagValue(40) == 0 && item5Left) {
-        flag(40, 1);
+    if (c.item == 0 || !r) return;
+    bool piecePlaced = false;
+    for (size_t k = 1; k < c.markFlags.size(); ++k) piecePlaced = piecePlaced || flagValue(c.markFlags[k]) == 1;
+    bool pieceLeft = false;
+    for (int k = 1; k <= 3 && t.pieces.pieceMark; ++k) {
+        const int* taken = t.pieces.pieceMark(c.pieceItem, k);
+        pieceLeft = pieceLeft || (taken && *taken == 0);
+    }
+    if (piecePlaced && flagValue(c.shownFlag) == 0 && pieceLeft) {
+        flag(c.shownFlag, 1);
         // Once only, also when a stored inventory already holds it.
-        if (std::find(r->array.begin(), r->array.end(), 26) == r->array.end()) r->array.insert(r->array.begin(), 26);
+        if (std::find(r->array.begin(), r->array.end(), c.item) == r->array.end())
+            r->array.insert(r->array.begin(), c.item);
         funloop();
     }
-    if (flagValue(40) == 1) StarVis();
+    if (flagValue(c.shownFlag) == 1) StarVis();
 }
+
 
 void MainClass::CloseBtnFun(Event&) {
     ClipPtr window = inWind();
-    if (window && window->currentLabel() == "a5") ContainerRuleFun();
+    if (containerShowing(window)) ContainerRuleFun();
     clearDropTarget();
     if (TEMP_HIT_MOVE_CLIP) {
         HIT_ID = TEMP_HIT_ID;
@@ -318,7 +336,7 @@ void MainClass::CloseBtnFun(Event&) {
 void MainClass::InWindCloseFun() {
     ClipPtr window = inWind();
     if (window && window->currentLabel() != "empty") {
-        if (window->currentLabel() == "a5") ContainerRuleFun();
+        if (containerShowing(window)) ContainerRuleFun();
         if (display::ObjPtr close = closeBtn()) close->visible = false;
     }
     INWIND_INT = 0;

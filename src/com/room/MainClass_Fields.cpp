@@ -1,8 +1,10 @@
-// Definitions of every static field of MainClass. Their start values are set by resetStatics()
-// (MainClass_Saving.cpp), which runs once here when the program loads and again at each restart.
+// Definitions of every static field of MainClass and their start values (resetStatics), which
+// are set once here when the program loads and again at each restart.
 #include "com/room/MainClass.h"
 
 #include "Globe/GlobeRef.h"
+#include "com/room/LevelScript.h"
+#include "com/room/PendingDrop.h"
 
 display::ClipPtr MainClass::MainMC;
 display::ClipPtr MainClass::FrameClip;
@@ -106,5 +108,122 @@ bool MainClass::DragObject = false;
 bool MainClass::SAMEOBJECT_FOUND = false;
 int MainClass::SAME_OBJINT = 0;
 int MainClass::PanNum = 0;
+
+void MainClass::resetStatics() {
+    // start-up and screen flow
+    MainMC = nullptr;
+    FrameClip = nullptr;
+    LOADCLIP = nullptr;
+    onLoaderStart = false;
+    gametimeStart = false;
+    GAME_LOADED = false;
+    InputReleaseCount = 0;
+    Main_SO = nullptr;
+    LOADPANCLIP = nullptr;
+    SELECTIONCLIP = nullptr;
+
+    // placed instances
+    Load_Mc = nullptr;
+    play_btn = nullptr;
+    rateBtn = nullptr;
+    PrivacyClip = nullptr;
+    next_btns = nullptr;
+    LevelSelectMc = nullptr;
+    Loadpan_mc = nullptr;
+    SelectionMc = nullptr;
+    PalImg = nullptr;
+    HomeMc = nullptr;
+    FinPage = nullptr;
+    nMc = nullptr;
+    ext_level = nullptr;
+    watch_vid = nullptr;
+    popUp = nullptr;
+    MCClip = nullptr;
+    pannals = nullptr;
+    called = nullptr;
+    f1 = f2 = f3 = f4 = nullptr;
+    timetxt = nullptr;
+    scoretxt = nullptr;
+
+    // ads
+    isBackground = false;
+    BackPressed = false;
+    GAME_DEACTIVE = false;
+    OnLoaderComplete = false;
+    OnAdComplete = false;
+    addisposed = false;
+    ExitAdShow = false;
+    FinalAdShow = false;
+    adIsshowed = false;
+    LevelCompletbg = false;
+    RequestFilled = false;
+    interstitialVideoAd = nullptr;
+    bta.clear();
+    ita.clear();
+    android_app_id.clear();
+    android_video_zone.clear();
+    options = platform::AdColonyOptions{};
+
+    // level choice
+    LevelClip = nullptr;
+    CLASSArr = {nullptr, globeRef(1), globeRef(2), globeRef(3), globeRef(4)};
+    SceneClip = nullptr;
+    currentClassClip = nullptr;
+    ClassRef = nullptr;
+
+    // resume rows
+    FrameArr.assign(5, ResumeRow{});
+
+    // level end
+    ADSCLIP = nullptr;
+    ADS_SUBCLIP = nullptr;
+
+    // lifecycle
+    timedeactive = false;
+    LoadOnce = false;
+
+    // hint and connectivity
+    Hint_clicked = false;
+    yes_Clicked = false;
+    no_Clicked = false;
+    screenDismiss = false;
+    gameInterPause = false;
+
+    // views, arrows and zoom
+    ZoomMC = nullptr;
+    MClip = nullptr;
+    CurFrame = 0;
+    IdNum = 0;
+    TopCount = 0;
+    DOWNPRESSED = false;
+    DOWNPARENT_CLIP = nullptr;
+    DOWNPARENT_PRESSED = false;
+
+    // inventory
+    ContentClip = nullptr;
+    PannalMoveClip = nullptr;
+    CalledParentClip = nullptr;
+    CalledClip = nullptr;
+    CollectNum = 0;
+    INWIND_INT = 0;
+
+    // drag-and-drop and the close-up window
+    pendingdrop::clear();
+    HIT_ID = 0;
+    HIT_MOVE_CLIP = nullptr;
+    HIT_PARENT_CLIP = nullptr;
+    TEMP_HIT_ID = 0;
+    TEMP_HIT_MOVE_CLIP = nullptr;
+    TEMP_HIT_PARENT_CLIP = nullptr;
+    PannalClip = nullptr;
+    DragObject = false;
+    SAMEOBJECT_FOUND = false;
+    SAME_OBJINT = 0;
+    PanNum = 0;
+
+    // Every per-level row (scene and class names, arrows, window openers, pieced items) from
+    // the levels' registered tables.
+    LevelScript::fillEngineTables();
+}
 
 [[maybe_unused]] static const bool mainClassStarted = (MainClass::resetStatics(), true);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe4.h"
 #include "Globe/GlobeRef.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
@@ -20,6 +19,8 @@ using display::ClipPtr;
 constexpr double kPage = 399;
 constexpr double kLastPageY = -3192;  // the ninth page
 constexpr double kParkedX = 1500;     // where icons not in the strip wait, off the stage
+
+const LevelTables& levelTables() { return LevelScript::tables(MainClass::levelNum()); }
 
 const GlobeRef* record() { return MainClass::ClassRef ? MainClass::ClassRef : globeRef(MainClass::levelNum()); }
 
@@ -39,8 +40,13 @@ ClipPtr icon(int item) {
     return MainClass::ContentClip ? MainClass::ContentClip->clip("md" + std::to_string(item)) : nullptr;
 }
 
+int* heldCount(int item) {
+    const PiecedItems& pieces = levelTables().pieces;
+    return pieces.heldCount ? pieces.heldCount(item) : nullptr;
+}
+
 void showCount(int item) {
-    const int* held = Globe4::heldCount(item);
+    const int* held = heldCount(item);
     ClipPtr ic = icon(item);
     display::TextPtr t = ic ? ic->text("stxt") : nullptr;
     if (held && t) t->setText(std::to_string(*held));
@@ -67,11 +73,10 @@ bool parseLooseName(const std::string& name, int* item, int* piece) {
     return true;
 }
 
-// The flags of the container's marks: the level's table, or the pieces of item 4 it holds.
+// The flags of the container's marks: the level script's live copy, else its tables'.
 const std::vector<int>& containerMarkFlags() {
-    static const std::vector<int> kDefault{0, 36, 37, 38};
-    const LevelHooks* h = LevelScript::hooks(1);
-    return h && h->containerMarkFlags ? *h->containerMarkFlags : kDefault;
+    const LevelHooks* h = LevelScript::hooks(MainClass::levelNum());
+    return h && h->containerMarkFlags ? *h->containerMarkFlags : levelTables().container.markFlags;
 }
 
 }  // namespace
@@ -129,6 +134,7 @@ void MainClass::funloop() {
     const std::vector<int>& order = r->array;
     std::vector<char> held(static_cast<size_t>(std::max(r->total, 0)) + 1, 0);
     const bool gameScreen = mainTimelineAtGameScreen();
+    const int container = levelTables().container.item;
     for (size_t i = 0; i < order.size(); ++i) {
         const int item = order[i];
         if (item >= 0 && static_cast<size_t>(item) < held.size()) held[item] = 1;
@@ -140,7 +146,7 @@ void MainClass::funloop() {
         ic->gotoAndStop(1);
         ic->visible = true;
         ic->alpha = 1;
-        if (item == 26 && levelNum() == 1 && gameScreen) StarVis();
+        if (item == container && gameScreen) StarVis();
     }
     // An icon that is not in the order has no place in the strip.
     for (int item = 1; item <= r->total; ++item)
@@ -168,11 +174,13 @@ void MainClass::pannalResetFun() {
 }
 
 void MainClass::StarVis() {
-    if (!ContentClip || ContentClip->name != "content4") return;
-    ClipPtr ic = ContentClip->clip("md26");
+    const ContainerRule& c = levelTables().container;
+    const GlobeRef* r = record();
+    if (c.item == 0 || !r || !ContentClip || ContentClip->name != c.stripContent) return;
+    ClipPtr ic = icon(c.item);
     if (!ic) return;
     const std::vector<int>& flags = containerMarkFlags();
-    const std::vector<int>& hits = Globe4::HitProcessArr;
+    const std::vector<int>& hits = r->HitProcessArr;
     for (int k = 1; k <= 3; ++k) {
         ClipPtr mark = ic->clip("same" + std::to_string(k));
         if (!mark) continue;
@@ -188,13 +196,18 @@ void MainClass::PANSPLICEFUN() {
     const std::vector<int>* openers = levelRow(INWINDArr);
     const std::vector<int>* splice = levelRow(INWSPLICEINDArr);
     if (!openers || !splice || INWIND_INT == 0) return;
-    const bool level1 = levelNum() == 1;
+    const LevelTables& t = levelTables();
     for (size_t i = 1; i < openers->size() && i < splice->size(); ++i) {
         if ((*openers)[i] != INWIND_INT || (*splice)[i] != 1) continue;
-        if (level1 && INWIND_INT == 26) {
-            // The container leaves only once all three pieces of item 5 have been taken.
-            if (Globe4::OBJECT5COUNT_1 == 1 && Globe4::OBJECT5COUNT_2 == 1 && Globe4::OBJECT5COUNT_3 == 1) {
-                PannalSpliceFun(26);
+        if (t.container.item != 0 && INWIND_INT == t.container.item) {
+            // The container leaves only once every piece it holds has been taken.
+            bool allTaken = t.pieces.pieceMark != nullptr;
+            for (int k = 1; k <= 3 && allTaken; ++k) {
+                const int* taken = t.pieces.pieceMark(t.container.pieceItem, k);
+                allTaken = taken && *taken == 1;
+            }
+            if (allTaken) {
+                PannalSpliceFun(INWIND_INT);
                 return;
             }
             continue;
@@ -212,9 +225,10 @@ void MainClass::ObjectTakeClipFun(Event& e) {
     if (!parseLooseName(clip->name, &item, &piece)) return;
     if (item < 1 || item > r->total || static_cast<size_t>(item) >= r->ObjectTakeArr.size()) return;
     const bool isPiece = piece != 0;
-    int* held = isPiece ? Globe4::heldCount(item) : nullptr;
-    int* mark = isPiece ? Globe4::pieceMark(item, piece) : nullptr;
-    if (isPiece && (levelNum() != 1 || !inRow(levelRow(SAMEOBJArr), item) || !held || !mark)) return;
+    const PiecedItems& pieces = levelTables().pieces;
+    int* held = isPiece ? heldCount(item) : nullptr;
+    int* mark = isPiece && pieces.pieceMark ? pieces.pieceMark(item, piece) : nullptr;
+    if (isPiece && (!pieces.find(item) || !inRow(levelRow(SAMEOBJArr), item) || !held || !mark)) return;
 
     CollectNum = item;
     DisabledFunc();

@@ -1,8 +1,8 @@
 #include "com/room/ResetClass.h"
 
+#include <algorithm>
 #include <string>
 
-#include "Globe/Globe4.h"
 #include "Globe/GlobeRef.h"
 #include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
@@ -15,6 +15,13 @@ namespace {
 int level() { return MainClass::levelNum(); }
 const LevelHooks* hooks() { return LevelScript::hooks(level()); }
 const GlobeRef* record() { return globeRef(level()); }
+const LevelTables& levelTables() { return LevelScript::tables(level()); }
+
+// Whether the registered drop target is the level's two-item target.
+bool atTwoItemTarget(const display::ClipPtr& target) {
+    const std::string& name = levelTables().twoItemTarget.targetName;
+    return target && !name.empty() && target->name == name;
+}
 
 void call(void (*fn)()) {
     if (fn) fn();
@@ -85,9 +92,12 @@ void ResetClass::LEVELSCLEARFUNC() {
 }
 
 void ResetClass::SameObjectFun() {
-    if (level() != 1 || !MainClass::ContentClip) return;
-    for (int item : {3, 4, 5}) {
-        const int count = *Globe4::heldCount(item);
+    const PiecedItems& pieces = levelTables().pieces;
+    if (!pieces.heldCount || !MainClass::ContentClip) return;
+    for (const PiecedItem& p : pieces.items) {
+        const int item = p.item;
+        const int* held = pieces.heldCount(item);
+        const int count = held ? *held : 0;
         if (count == 0) continue;
         display::ClipPtr icon = MainClass::ContentClip->clip("md" + std::to_string(item));
         display::TextPtr text = icon ? icon->text("stxt") : nullptr;
@@ -123,12 +133,14 @@ void ResetClass::LevelPlayCheckFun(int slot) {
     const int n = level();
     if (n < 1 || n > 4) return;
     display::ClipPtr target = MainClass::HIT_PARENT_CLIP;
-    if (n != 4 || !target || target->name != "m19_1") {
+    if (!atTwoItemTarget(target)) {
         playOn(target);
         return;
     }
-    // Level 4's two-item target: each of items 30 and 27 fills its own slot.
-    const bool registered = MainClass::HIT_MOVE_CLIP && (MainClass::HIT_ID == 30 || MainClass::HIT_ID == 27);
+    // The two-item target: each of its items fills its own slot.
+    const std::vector<int>& items = levelTables().twoItemTarget.items;
+    const bool registered = MainClass::HIT_MOVE_CLIP &&
+                            std::find(items.begin(), items.end(), MainClass::HIT_ID) != items.end();
     const GlobeRef* r = record();
     if (slot == 0 || !registered || !r || !r->MHitArr || static_cast<size_t>(slot) >= r->MHitArr->size()) return;
     std::vector<int>& slots = *r->MHitArr;
@@ -151,9 +163,8 @@ void ResetClass::LevelPlayCheckFun(int slot) {
 }
 
 void ResetClass::EachLevelCheckFun() {
-    if (level() != 4) return;
     const display::ClipPtr& target = MainClass::HIT_PARENT_CLIP;
-    if (!target || target->name != "m19_1" || MainClass::HIT_ID == 0) return;
+    if (!atTwoItemTarget(target) || MainClass::HIT_ID == 0) return;
     const GlobeRef* r = record();
     if (!r || !r->MHitObjArr || !MainClass::PannalClip) return;
     const int dragged = MainClass::PannalClip->prop("id");

@@ -15,11 +15,11 @@ public:
     static void LEVELSSAVEFUNC();     // counters into the level's fields, record and timer store written
     static void LEVELSLOADFUNC();     // record and timer store read
     static void LEVELSCLEARFUNC();    // record and timer store cleared
-    static void SameObjectFun();      // level 1: the piece counts onto their icons
+    static void SameObjectFun();      // the held counts of the level's pieced items onto their icons
     static void RESETFUN();           // a new game for the level
     static void ResetVariableFun();   // the level's resettable puzzles back to their start
     static void LevelPlayCheckFun(int slot);  // applies a match of the dragged item
-    static void EachLevelCheckFun();          // level 4's two-item target takes either item
+    static void EachLevelCheckFun();          // a two-item target (the level's tables) takes either item
 
     static constexpr int kTwoItemTargetId = 100;
     static constexpr double kTwoItemRearmMs = 300;

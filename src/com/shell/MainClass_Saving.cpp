@@ -1,11 +1,8 @@
-// Saving and resuming: the resume rows of all four levels in the main store, and the start values
-// of every MainClass field.
+// Saving and resuming: the resume rows of all four levels in the main store.
 #include <nlohmann/json.hpp>
 
-#include "Globe/GlobeRef.h"
 #include "Globe/StoreValues.h"
 #include "com/room/MainClass.h"
-#include "com/room/PendingDrop.h"
 #include "platform/Store.h"
 
 namespace {
@@ -76,150 +73,15 @@ void MainClass::MainLoadFun() {
     platform::Store* s = openMainStore();
     if (!s) return;
     const nlohmann::json* j = s->get(kFrameArrKey);
-    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed.
-    if (!j || !j->is_array() || j->size() != 5) return;
+    // The table is taken whole or not at all: five entries, rows 1 to 4 well formed. A table
+    // that is there but not taken is noted, so the store keeps the file before writing over it.
+    if (!j) return;
     std::vector<ResumeRow> rows(5);
-    for (size_t n = 1; n <= 4; ++n)
-        if (!readRow((*j)[n], &rows[n])) return;
+    bool whole = j->is_array() && j->size() == 5;
+    for (size_t n = 1; whole && n <= 4; ++n) whole = readRow((*j)[n], &rows[n]);
+    if (!whole) {
+        s->noteUnusable(kFrameArrKey);
+        return;
+    }
     FrameArr = std::move(rows);
-}
-
-void MainClass::resetStatics() {
-    // start-up and screen flow
-    MainMC = nullptr;
-    FrameClip = nullptr;
-    LOADCLIP = nullptr;
-    onLoaderStart = false;
-    gametimeStart = false;
-    GAME_LOADED = false;
-    InputReleaseCount = 0;
-    Main_SO = nullptr;
-    LOADPANCLIP = nullptr;
-    SELECTIONCLIP = nullptr;
-
-    // placed instances
-    Load_Mc = nullptr;
-    play_btn = nullptr;
-    rateBtn = nullptr;
-    PrivacyClip = nullptr;
-    next_btns = nullptr;
-    LevelSelectMc = nullptr;
-    Loadpan_mc = nullptr;
-    SelectionMc = nullptr;
-    PalImg = nullptr;
-    HomeMc = nullptr;
-    FinPage = nullptr;
-    nMc = nullptr;
-    ext_level = nullptr;
-    watch_vid = nullptr;
-    popUp = nullptr;
-    MCClip = nullptr;
-    pannals = nullptr;
-    called = nullptr;
-    f1 = f2 = f3 = f4 = nullptr;
-    timetxt = nullptr;
-    scoretxt = nullptr;
-
-    // ads
-    isBackground = false;
-    BackPressed = false;
-    GAME_DEACTIVE = false;
-    OnLoaderComplete = false;
-    OnAdComplete = false;
-    addisposed = false;
-    ExitAdShow = false;
-    FinalAdShow = false;
-    adIsshowed = false;
-    LevelCompletbg = false;
-    RequestFilled = false;
-    interstitialVideoAd = nullptr;
-    bta.clear();
-    ita.clear();
-    android_app_id.clear();
-    android_video_zone.clear();
-    options = platform::AdColonyOptions{};
-
-    // level choice
-    LevelClip = nullptr;
-    SWCArr = {"", "LevelMClip4", "LevelMClip5", "LevelMClip6", "LevelMClip7"};
-    SWCClassArr = {"", "Level4", "Level5", "Level6", "Level7"};
-    CLASSArr = {nullptr, globeRef(1), globeRef(2), globeRef(3), globeRef(4)};
-    SceneClip = nullptr;
-    currentClassClip = nullptr;
-    ClassRef = nullptr;
-
-    // resume rows
-    FrameArr.assign(5, ResumeRow{});
-
-    // level end
-    ADSCLIP = nullptr;
-    ADS_SUBCLIP = nullptr;
-
-    // lifecycle
-    timedeactive = false;
-    LoadOnce = false;
-
-    // hint and connectivity
-    Hint_clicked = false;
-    yes_Clicked = false;
-    no_Clicked = false;
-    screenDismiss = false;
-    gameInterPause = false;
-
-    // views, arrows and zoom
-    ZoomMC = nullptr;
-    MClip = nullptr;
-    CurFrame = 0;
-    IdNum = 0;
-    TopCount = 0;
-    DOWNPRESSED = false;
-    DOWNPARENT_CLIP = nullptr;
-    DOWNPARENT_PRESSED = false;
-    RIGHTArr = {{},
-                {"", "a1", "a2", "a3", "a4", "a5"},
-                {"", "a1", "a2", "a3", "a4", "a5"},
-                {"", "a1", "a2", "a3", "a4"},
-                {"", "a1", "a2", "a3"}};
-    RIGHTGOArr = {{},
-                  {"", "a2", "a3", "a4", "a5", "a6"},
-                  {"", "a2", "a3", "a4", "a5", "a6"},
-                  {"", "a2", "a3", "a4", "a5"},
-                  {"", "a2", "a3", "a4"}};
-    LEFTArr = RIGHTGOArr;
-    LEFTGOArr = RIGHTArr;
-
-    // inventory
-    ContentClip = nullptr;
-    PannalMoveClip = nullptr;
-    CalledParentClip = nullptr;
-    CalledClip = nullptr;
-    CollectNum = 0;
-    INWIND_INT = 0;
-    INWINDArr = {{},
-                 {0, 7, 1, 11, 18, 4, 8, 15, 26},
-                 {0, 14, 22, 1, 26, 9},
-                 {0, 5, 8, 2, 17, 14},
-                 {0, 10, 11, 13, 31, 9, 36, 16}};
-    INWSPLICEINDArr = {{},
-                       {0, 0, 0, 1, 1, 0, 1, 1, 1},
-                       {0, 1, 1, 1, 1, 1},
-                       {0, 0, 0, 0, 0, 1},
-                       {0, 0, 1, 0, 1, 0, 1, 1}};
-    SAMEOBJArr = {{}, {0, 3, 4, 5}, {0}, {0}, {0}};
-    SAMEOBJHITArr = {{}, {0, 3, 3, 3}, {0}, {0}, {0}};
-    SAMEOBJHITVALArr = {{}, {0}, {0}, {0}, {0}};
-
-    // drag-and-drop and the close-up window
-    pendingdrop::clear();
-    HIT_ID = 0;
-    HIT_MOVE_CLIP = nullptr;
-    HIT_PARENT_CLIP = nullptr;
-    TEMP_HIT_ID = 0;
-    TEMP_HIT_MOVE_CLIP = nullptr;
-    TEMP_HIT_PARENT_CLIP = nullptr;
-    PannalClip = nullptr;
-    DragObject = false;
-    SAMEOBJECT_FOUND = false;
-    SAME_OBJINT = 0;
-    PanNum = 0;
 }

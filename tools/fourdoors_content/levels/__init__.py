@@ -2,7 +2,8 @@
 
 A module builds its content when it is imported and says what it made:
   OUTPUTS  the Library objects it filled, one per content file;
-  TABLES   file name -> a checker Table, or a function(symbols) -> [problems], run on the file as written.
+  TABLES   file name -> a checker Table, a function(symbols) -> [problems], or a list of them; they
+           run on the files as written, all loaded together as the game loads them.
 discover() imports every module of this folder, so a new level module is picked up by itself.
 """
 import importlib

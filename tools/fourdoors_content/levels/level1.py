@@ -7,7 +7,7 @@ drawings "L1Item1".."L1Item27" are in items.json (fourdoors_content.items); here
 placed, fitted into a box.
 
 Coordinates: the scene covers x 0..700, y 0..480 of the 800 by 480 screen. Nothing the player must
-tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 316..384, y 364..432) is
+tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 322..378, y 370..429) is
 kept free of anything to tap.
 
 Naming: the level's own symbols are called "L1_..."; the instance names inside them are the names
@@ -17,14 +17,14 @@ import math
 
 from ..palette import INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, PAPER, RED, GOLD, DARK, GLASS, FONT_INK
 from ..primitives import R, E, P, L, T, grad, radial, Map, ID, rot_up, clear_backing
-from ..symbols import art, on, inst, labels_of
-from ..furniture import (W, H, room_wall, socket, shine, shadow_under, sparkle, chest_art, rug,
+from ..symbols import art, on, inst, labels_of, textfield
+from ..furniture import (W, H, room_wall, socket, shine, sparkle, chest_art, CHEST_TILES, rug,
                          potted_plant, wall_picture, window_decor, ceiling_lamp)
 from ..controls import (ARROW, TILE, arrow_button, close_button, faces_symbol, tile_face, tile4_face, shape_glyph,
                         dial_face, counter_face, swap_picture, lamp_art, keypad_key_faces, push_button_art,
                         pattern_prims, mini_tile_panel, tile_panel_face)
 from ..closeups import Scene, grid
-from ..checker import Table, names as ds
+from ..checker import Table, SCENE_TOUCH, names as ds
 from .. import items
 
 # One wall colour per view, so that the six walls are told apart at a glance.
@@ -38,7 +38,8 @@ WALLS = {
 }
 
 S = Scene(1, WALLS)
-symbol, item, hit, hotspot, closeup, room_picture = S.symbol, S.item, S.hit, S.hotspot, S.closeup, S.room_picture
+symbol, item, loose, hit, hotspot = S.symbol, S.item, S.loose, S.hit, S.hotspot
+closeup, room_picture = S.closeup, S.room_picture
 socket_closeup, opening_closeup, backdrop_child, SYMBOLS = S.socket_closeup, S.opening_closeup, S.backdrop, S.symbols
 
 
@@ -74,9 +75,11 @@ symbol("L1_StepBtn", [art([E(35, 38, 34, 34, "#00000040", None), E(35, 35, 33, 3
                            L([35, 20, 35, 50], INK, 5), L([20, 35, 50, 35], INK, 5)])])
 # Lamp of m26: unlit ("a1", frame 1), lit ("a2", frame 2).
 symbol("L1_Lamp", [art(lamp_art(False), 1), art(lamp_art(True), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-# Lever switch of m26 (one frame).
-symbol("L1_Switch", [art([R(0, 0, 60, 90, grad(METAL_L, METAL), INK, 3, 8), R(22, 14, 16, 62, DARK, INK, 2, 6),
-                          L([30, 45, 30, 18], INK, 6), E(30, 18, 10, 10, RED, INK, 2)])])
+# Switch of m26 (one frame): a push button on a plate; it only lights its lamp, so it has no state
+# of its own to show (the lamp above it shows what it did).
+symbol("L1_Switch", [art([R(0, 0, 60, 90, grad(METAL_L, METAL), INK, 3, 8), E(30, 48, 24, 24, "#00000040", None),
+                          E(30, 45, 22, 22, grad("#f2cf62", "#b88a24"), INK, 3), E(30, 38, 12, 7, "#ffffff60", None),
+                          P([30, 8, 36, 18, 24, 18], INK, None)])])
 
 S.mark_symbol("L1_MarkPiece4", 4, False)   # item 4's pieces in the container: empty / filled
 S.mark_symbol("L1_MarkPiece3", 3, True)    # item 3's pieces in the container: empty / arriving / placed
@@ -92,6 +95,7 @@ ANS_M14 = [4, 1, 2, 4, 1, 3, 2, 4]
 ANS_M19 = [5, 4, 2]
 ANS_M27 = [2, 1, 1, 1, 2, 2, 2, 2, 1, 2, 1, 1, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1, 1, 2, 2, 2, 2, 2]
 SWAP_GOAL = [1, 2, 3, 4, 5, 1]
+SWAP_START = [5, 3, 1, 2, 1, 4]   # the shelf's blocks before they are swapped
 
 
 # =============================================================================================
@@ -149,7 +153,7 @@ closeup(1, 1, 13, [1, 2, 6, 7, 13], [
     *[c for i in range(4) for c in on(9 + i, safe_art(M1_NEAR, 3, (i + 1) / 5))],
     # "a5": open, item 1 inside
     *on(13, safe_art(M1_NEAR, 4)),
-    item("obj1_0", 1, M1_NEAR.x(150), M1_NEAR.y(110), 130, 13),
+    loose("obj1_0", 1, M1_NEAR.x(150), M1_NEAR.y(110), 130, 13),
 ])
 hotspot(1, 1, "L1_m1_1", room_sym="L1_m1_2")
 
@@ -246,7 +250,7 @@ def calendar_art(m):
 
 
 M5_ROOM = Map(566, 64, 0.36)
-M5_NEAR = Map(215, 60, 1.5)
+M5_NEAR = Map(228, 60, 1.35)    # clear of the Down arrow (y 372..)
 closeup(5, 1, 1, [1], [art(calendar_art(M5_NEAR))])
 hotspot(5, 1, "L1_m5_1", room_art=calendar_art(M5_ROOM))
 
@@ -269,7 +273,8 @@ def buttonbox_art(m, state, t=0.0, buttons=True):
         return out
     lift = t if state == 1 else 1.0
     inside = [P([0, 60, 300, 60, 300 - 20, 60 - 40 * lift, 20, 60 - 40 * lift], "#3b2616", INK, 3)]
-    lid = [P([20, 60 - 40 * lift - 10, 280, 60 - 40 * lift - 10, 290, 60 - 100 * lift - 12, 10, 60 - 100 * lift - 12], grad(WOOD_L, WOOD), INK, 3)]
+    # the lid turns on the box's back edge
+    lid = [P([20, 60 - 40 * lift, 280, 60 - 40 * lift, 290, 60 - 100 * lift - 12, 10, 60 - 100 * lift - 12], grad(WOOD_L, WOOD), INK, 3)]
     out.append(art(m.prims(inside + lid)))
     out.append(art(m.prims([E(100, 130, 30, 30, grad("#ee7060", "#a8332a"), INK, 3),
                             E(200, 130, 30, 30, grad("#70a0e8", "#2f5898"), INK, 3)])))
@@ -326,7 +331,7 @@ closeup(7, 2, 2, [1, 2], [
     # "a1": the dresser; tapping its top drawer pulls it out
     art(dresser_art(M7_NEAR, drawer_open=True), 1), inst("ClickMc", "L1_m7_Click", frames=1),
     # "a2": the open drawer and its note
-    art(drawer_top_view(), 2),
+    art(Map(350 * 0.08, 210 * 0.08, 0.92).prims(drawer_top_view()), 2),   # clear of the Down arrow
 ])
 hotspot(7, 2, "L1_m7_1", room_art=dresser_art(M7_ROOM))
 
@@ -358,7 +363,7 @@ hotspot(8, 2, "L1_m8_1", room_art=[p for c in niche_art(M8_ROOM, 0) if "draw" in
 # --- m9: a small chest with five tiles on its lid; solved, it opens on item 6 ---
 M9_ROOM = Map(470, 296, 0.46)
 M9_NEAR = Map(200, 110, 1.0)
-symbol("L1_m9_Click", [art(mini_tile_panel(M9_NEAR, 5, 1, 40, 32, 220, 42))])
+symbol("L1_m9_Click", [art(mini_tile_panel(M9_NEAR, *CHEST_TILES))])
 room_picture(9, [
     chest_art(M9_ROOM, 0),
     chest_art(M9_ROOM, 2) + [item("obj6_0", 6, M9_ROOM.x(150), M9_ROOM.y(50), M9_ROOM.d(90))],
@@ -386,7 +391,7 @@ def plaque_opening(t):
     """Drawn over the marks while the plaque opens: its front sinks and light comes out (t 0..1)."""
     m = M10_NEAR
     return [art(m.prims([R(30, 150, 240, 30, "#2b1e10", INK, 2, 6)]), alpha=t),
-            art(shine(m.x(150), m.y(100), m.d(80 + 60 * t)))]
+            art(shine(m.x(150), m.y(100), m.d(80 + 40 * t)))]
 
 
 def plaque_marks(m, frames):
@@ -411,7 +416,7 @@ closeup(10, 2, 8, [1, 2, 8], [
     *[c for i in range(6) for c in on(2 + i, plaque_opening((i + 1) / 6))],
     # "a3": items 19, 20 and 21 inside
     *on(8, plaque_art(M10_NEAR, 2)),
-    *[item("obj%d_0" % n, n, M10_NEAR.x(cx), M10_NEAR.y(95), 100, 8) for n, cx in ((19, 65), (20, 150), (21, 235))],
+    *[loose("obj%d_0" % n, n, M10_NEAR.x(cx), M10_NEAR.y(95), 100, 8) for n, cx in ((19, 65), (20, 150), (21, 235))],
 ])
 hotspot(10, 2, "L1_m10_1", room_sym="L1_m10_2")
 
@@ -433,7 +438,7 @@ def poster_art(m):
 
 
 M11_ROOM = Map(92, 66, 0.5)
-M11_NEAR = Map(179, 54, 1.55)
+M11_NEAR = Map(196, 50, 1.4)
 symbol("L1_m11_2", [art(poster_art(M11_ROOM))])
 closeup(11, 3, 1, [1], [art(poster_art(M11_NEAR))])
 hotspot(11, 3, "L1_m11_1", room_sym="L1_m11_2")
@@ -532,7 +537,7 @@ def dial_strip(m):
 
 
 M13_ROOM = Map(472, 196, 0.6)
-M13_NEAR = Map(214, 54, 1.05)
+M13_NEAR = Map(214, 50, 1.05)
 symbol("L1_m13_Click", [art(dial_strip(M13_NEAR))])
 room_picture(13, [
     dial_safe_art(M13_ROOM, 0),
@@ -580,7 +585,7 @@ def deskbox_art(m, state, t=0.0, panel=True):
         return out
     lift = t if state == 1 else 1.0
     out.append(art(m.prims([P([20, 40, 280, 40, 272, 40 - 30 * lift, 28, 40 - 30 * lift], "#2e1c30", INK, 3),
-                            P([28, 40 - 30 * lift - 4, 272, 40 - 30 * lift - 4, 286, 40 - 80 * lift, 14, 40 - 80 * lift], grad("#a070a0", "#6a4070"), INK, 3)])))
+                            P([28, 40 - 30 * lift, 272, 40 - 30 * lift, 286, 40 - 80 * lift, 14, 40 - 80 * lift], grad("#a070a0", "#6a4070"), INK, 3)])))
     if state == 2:
         out.append(art(m.prims([R(70, 52, 160, 86, PAPER, INK, 2, 3), T("2 6 8 5", 70, 70, 160, 48, 34, FONT_INK, True)])))
     return out
@@ -638,7 +643,7 @@ def wallbox_art(m, state, t=0.0):
 
 
 M15_ROOM = Map(318, 78, 0.5)
-M15_NEAR = Map(170, 30, 1.65)
+M15_NEAR = Map(174, 30, 1.6)
 room_picture(15, [
     wallbox_art(M15_ROOM, 0),
     wallbox_art(M15_ROOM, 2) + [item("obj9_0", 9, M15_ROOM.x(90), M15_ROOM.y(130), M15_ROOM.d(80))],
@@ -649,12 +654,16 @@ hotspot(15, 4, "L1_m15_1", room_sym="L1_m15_2")
 
 
 # --- m16: a shelf with six picture blocks; set in the right order, its drawer opens on item 10 ---
+def shelf_blocks(m, order):
+    """The six picture blocks on the shelf, in that order."""
+    return [p for i, k in enumerate(order) for p in Map(m.x(20 + i * 66), m.y(18), m.d(60) / 64).prims(swap_picture(k))]
+
+
 def shelf_art(m, state, t=0.0, blocks=True):
     prims = [R(0, 0, 420, 150, grad(WOOD, WOOD_D), INK, 4, 6), R(10, 10, 400, 80, "#4a2f1a", INK, 3, 4)]
     out = [art(m.prims(prims))]
-    if blocks:
-        for i in range(6):
-            out.append(art(Map(m.x(20 + i * 66), m.y(18), m.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))))
+    if blocks:   # solved, the blocks show the order that opened the drawer
+        out.append(art(shelf_blocks(m, SWAP_GOAL if state >= 1 else SWAP_START)))
     dy = 0 if state == 0 else (t * 40 if state == 1 else 40)
     out.append(art(m.prims([R(110, 98 + dy * 0.2, 200, 44 + dy * 0.3, "#2e1e12", INK, 2, 3) if dy else R(110, 98, 200, 44, grad(WOOD_L, WOOD), INK, 3, 4),
                             R(110, 98 + dy, 200, 44, grad(WOOD_L, WOOD), INK, 3, 4), R(194, 114 + dy, 32, 10, BRASS, INK, 2, 4)])))
@@ -663,7 +672,7 @@ def shelf_art(m, state, t=0.0, blocks=True):
 
 M16_ROOM = Map(450, 92, 0.42)
 M16_NEAR = Map(140, 60, 1.0)
-symbol("L1_m16_Click", [art(clear_backing([p for i in range(6) for p in Map(M16_NEAR.x(20 + i * 66), M16_NEAR.y(18), M16_NEAR.d(60) / 64).prims(swap_picture([5, 3, 1, 2, 1, 4][i]))]))])
+symbol("L1_m16_Click", [art(clear_backing(shelf_blocks(M16_NEAR, SWAP_START)))])
 room_picture(16, [
     shelf_art(M16_ROOM, 0),
     shelf_art(M16_ROOM, 2) + [item("obj10_0", 10, M16_ROOM.x(210), M16_ROOM.y(150), M16_ROOM.d(60))],
@@ -755,17 +764,18 @@ hotspot(18, 5, "L1_m18_1", room_sym="L1_m18_2")
 def counter_machine_art(m, state, t=0.0, panel=True):
     prims = [R(0, 0, 300, 200, grad("#c08a5a", "#8a5a30"), INK, 4, 12), R(-6, 190, 312, 14, WOOD_D, INK, 3, 4)]
     out = [art(m.prims(prims))]
-    if panel:
-        out.append(art(counter_panel(m)))
+    if panel:   # solved, the counters show the answer
+        out.append(art(counter_panel(m, ANS_M19 if state >= 1 else (1, 1, 1))))
     d = 0 if state == 0 else (t if state == 1 else 1.0)
     out.append(art(m.prims([R(80, 150, 140, 30, "#2e1e12", INK, 2, 4), R(80, 150 + 30 * d, 140, 30 * (1 - d) + 4, grad(WOOD_L, WOOD), INK, 3, 4)])))
     return out
 
 
-def counter_panel(m):
+def counter_panel(m, shown=(1, 1, 1)):
+    """The machine's three counters (showing `shown`) and their buttons, as seen on the machine."""
     prims = m.prims([R(20, 16, 260, 120, "#2c3036", INK, 3, 8)])
     for i in range(3):
-        prims += Map(m.x(40 + i * 80), m.y(26), m.d(46) / 70).prims(counter_face(1))
+        prims += Map(m.x(40 + i * 80), m.y(26), m.d(46) / 70).prims(counter_face(shown[i]))
         prims += m.prims([E(63 + i * 80, 110, 13, 13, grad("#f2cf62", "#b88a24"), INK, 2)])
     return prims
 
@@ -795,10 +805,12 @@ def window_art(m, curtain, box, part="all"):
              E(60, 70, 30, 12, "#ffffff", None), R(-10, 214, 240, 20, WOOD_L, INK, 3, 3)]
     # the little box on the sill
     prims += [R(70, 176, 80, 38, grad("#6a86b8", "#3a5688"), INK, 3, 4)]
-    if box < 1:
-        prims += [R(66, 168 - 20 * box, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3), R(104, 188, 12, 10, BRASS, INK, 2)]
-    else:
-        prims += [R(74, 170, 72, 10, "#1e2a40", INK, 2), R(66, 140, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3)]
+    if box <= 0:
+        prims += [R(66, 168, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3), R(104, 188, 12, 10, BRASS, INK, 2)]
+    else:   # the lid turns up on the box's back edge
+        top = 176 - 12 - 28 * box
+        prims += [R(74, 170, 72, 8, "#1e2a40", INK, 2),
+                  P([66, 176, 154, 176, 150, top, 70, top], grad("#8aa6d8", "#5a76a8"), INK, 3)]
     base = prims
     # the curtain on its rail
     prims = [R(-14, -16, 248, 10, WOOD_D, INK, 3, 4)]
@@ -816,8 +828,8 @@ def window_art(m, curtain, box, part="all"):
     return m.prims(base + prims)
 
 
-M20_ROOM = Map(452, 58, 0.62)
-M20_NEAR = Map(210, 70, 1.25)
+M20_ROOM = Map(452, 62, 0.62)   # below the countdown and score
+M20_NEAR = Map(262, 62, 1.2)    # clear of the bar (x ..242) and the Down arrow
 symbol("L1_m20_Click", [art(clear_backing(window_art(M20_NEAR, 1, 0, "curtain")))])
 symbol("L1_m20_Click1", [art(M20_NEAR.prims([R(66, 168, 88, 12, grad("#8aa6d8", "#5a76a8"), INK, 3, 3),
                                              R(70, 176, 80, 38, grad("#6a86b8", "#3a5688"), INK, 3, 4),
@@ -837,7 +849,7 @@ closeup(20, 5, 13, [1, 2, 7, 8, 13], [
     # "a4": the lid lifts
     *[art(window_art(M20_NEAR, 0, (i + 1) / 6), 8 + i) for i in range(5)],
     # "a5": item 12 in the open box
-    art(window_art(M20_NEAR, 0, 1), 13), item("obj12_0", 12, M20_NEAR.x(110), M20_NEAR.y(140), 100, 13),
+    art(window_art(M20_NEAR, 0, 1), 13), loose("obj12_0", 12, M20_NEAR.x(110), M20_NEAR.y(140), 100, 13),
 ])
 hotspot(20, 5, "L1_m20_1", room_sym="L1_m20_2")
 
@@ -849,14 +861,14 @@ def side_table_art(m):
 
 
 M21_ROOM = Map(262, 268, 0.66)
-M21_NEAR = Map(90, 120, 2.0)
+M21_NEAR = Map(142, 120, 1.6)
 symbol("L1_m21_2", [art(side_table_art(M21_ROOM)),
                     item("obj11_0", 11, M21_ROOM.x(85), M21_ROOM.y(12), M21_ROOM.d(60)),
                     item("obj4_1", 4, M21_ROOM.x(175), M21_ROOM.y(12), M21_ROOM.d(56))],
        labels=labels_of(("a1", 1)))
 symbol("L1_m21_1", [backdrop_child(5, 1), art(side_table_art(M21_NEAR)),
-                    item("obj11_0", 11, M21_NEAR.x(85), M21_NEAR.y(8), 110),
-                    item("obj4_1", 4, M21_NEAR.x(175), M21_NEAR.y(8), 100)],
+                    loose("obj11_0", 11, M21_NEAR.x(85), M21_NEAR.y(8), 110),
+                    loose("obj4_1", 4, M21_NEAR.x(175), M21_NEAR.y(8), 100)],
        labels=labels_of(("a1", 1)))
 hotspot(21, 5, "L1_m21_1", room_sym="L1_m21_2")
 
@@ -910,7 +922,7 @@ closeup(23, 6, 8, [1, 2, 8], [
     *[c for i in range(5) for c in on(3 + i, floor_chest_art(M23_NEAR, 1, (i + 1) / 6))],
     *on(2, floor_chest_art(M23_NEAR, 0)),
     # "a3": item 13 in the chest
-    *on(8, floor_chest_art(M23_NEAR, 2)), item("obj13_0", 13, M23_NEAR.x(150), M23_NEAR.y(40), 110, 8),
+    *on(8, floor_chest_art(M23_NEAR, 2)), loose("obj13_0", 13, M23_NEAR.x(150), M23_NEAR.y(40), 110, 8),
 ])
 hotspot(23, 6, "L1_m23_1", room_sym="L1_m23_2")
 
@@ -930,22 +942,33 @@ def door_art(m, ajar=0.0):
 
 
 M24_ROOM = Map(276, 70, 0.82)
-# The thank-you clip: the door swings open, light pours in, and the thanks appear.
+# The thank-you clip: the door swings open, light pours in, and the thanks appear; they stay
+# readable (fully shown) for THANKS_HOLD frames, more than two seconds, before the clip ends.
+THANKS_IN = 33           # the frame where the thanks are fully shown
+THANKS_HOLD = 66         # frames at 30 a second
+THANKS_END = THANKS_IN + THANKS_HOLD
+
+
+def thanks_art(k):
+    """The thanks card, sliding up into place by k (0..1)."""
+    return [R(150, 150 + 30 * (1 - k), 400, 150, "#fffdf4", INK, 4, 18),
+            T("Thank you!", 150, 168 + 30 * (1 - k), 400, 60, 44, FONT_INK, True),
+            T("You found the way out.", 150, 234 + 30 * (1 - k), 400, 36, 22, FONT_INK)]
+
+
 _ty = [art(door_art(M24_ROOM, 0.0), 1)]
 for f in range(2, 15):
     _ty.append(art(door_art(M24_ROOM, min(1.0, (f - 1) / 12) * 0.92), f))
-_ty.append(art(door_art(M24_ROOM, 0.92), (15, 44)))
-_ty += [art(M24_ROOM.prims([R(0, 0, 200 * 0.08 + 150, 360, radial("#fffbe0", "#ffe08a00"), None)]), (8, 44))]
-for f in range(12, 45):
-    k = min(1.0, (f - 11) / 16)
-    _ty.append(art([R(0, 0, W, H, "#fff6d0", None)], f, alpha=0.55 * k))
-for f in range(22, 45):
-    k = min(1.0, (f - 21) / 12)
-    _ty.append(art([R(150, 150 + 30 * (1 - k), 400, 150, "#fffdf4", INK, 4, 18),
-                    T("Thank you!", 150, 168 + 30 * (1 - k), 400, 60, 44, FONT_INK, True),
-                    T("You found the way out.", 150, 234 + 30 * (1 - k), 400, 36, 22, FONT_INK)], f, alpha=k))
-_ty += [art(sparkle(190 + 40 * i, 130 + (i % 2) * 200, 12), (28 + 2 * i, 44)) for i in range(8)]
-symbol("Thankyoumc", _ty, frames=44, labels=labels_of(("a1", 1), ("a2", 44)))
+_ty.append(art(door_art(M24_ROOM, 0.92), (15, THANKS_END)))
+_ty += [art(M24_ROOM.prims([R(0, 0, 200 * 0.08 + 150, 360, radial("#fffbe0", "#ffe08a00"), None)]), (8, THANKS_END))]
+for f in range(12, 28):
+    _ty.append(art([R(0, 0, W, H, "#fff6d0", None)], f, alpha=0.55 * min(1.0, (f - 11) / 16)))
+_ty.append(art([R(0, 0, W, H, "#fff6d0", None)], (28, THANKS_END), alpha=0.55))
+for f in range(22, THANKS_IN):
+    _ty.append(art(thanks_art((f - 21) / 12), f, alpha=(f - 21) / 12))
+_ty.append(art(thanks_art(1.0), (THANKS_IN, THANKS_END)))
+_ty += [art(sparkle(190 + 40 * i, 130 + (i % 2) * 200, 12), (28 + 2 * i, THANKS_END)) for i in range(8)]
+symbol("Thankyoumc", _ty, frames=THANKS_END, labels=labels_of(("a1", 1), ("a2", THANKS_END)))
 room_picture(24, [
     [art(door_art(M24_ROOM))],
     [inst("Thankyoumc", "Thankyoumc")],
@@ -957,7 +980,7 @@ def lock_plate_art(bolt):
     return [R(0, 0, W, H, grad("#8a4a2a", "#5a2e18", 0), None),
             R(480, 0, 220, H, grad("#e8e0d0", "#b8ab94", 0), None), R(470, 0, 14, H, "#3a2418", INK, 3),
             R(380, 190, 90 + 70 * bolt, 44, grad(METAL_L, METAL_D), INK, 3, 6),
-            R(230, 70, 200, 300, grad("#f0cc60", "#b88a24"), INK, 5, 24), E(260, 100, 10, 10, "#8a6a20", INK, 2),
+            R(230, 70, 200, 296, grad("#f0cc60", "#b88a24"), INK, 5, 24), E(260, 100, 10, 10, "#8a6a20", INK, 2),
             E(400, 100, 10, 10, "#8a6a20", INK, 2), E(260, 340, 10, 10, "#8a6a20", INK, 2), E(400, 340, 10, 10, "#8a6a20", INK, 2)]
 
 
@@ -978,8 +1001,15 @@ hotspot(24, 6, "L1_m24_1", room_sym="L1_m24_2")
 
 
 # --- m25: a keypad of six numbered keys; the right three in a row open its drawer on item 27 ---
+KEYPAD_LCD = "#8cf0a0"   # the digits on the keypad's display
+
+
 def keypad_art(m, state, t=0.0, keys=True):
+    """state 0 locked (the display dark), 1 drawer sliding out by t, 2 open; once solved the display
+    shows the code."""
     prims = [R(0, 0, 200, 260, grad("#8a939b", "#555e66"), INK, 4, 12), R(20, 16, 160, 36, "#1c2a22", INK, 3, 4)]
+    if state >= 1:
+        prims.append(T("2 4 6", 20, 16, 160, 36, 26, KEYPAD_LCD, True))
     out = [art(m.prims(prims))]
     if keys:
         out.append(art(keypad_keys(m)))
@@ -998,7 +1028,7 @@ def keypad_keys(m):
 
 
 M25_ROOM = Map(452, 96, 0.42)
-M25_NEAR = Map(250, 40, 1.35)
+M25_NEAR = Map(120, 62, 1.15)    # below the top bar; the drawer and its item left of the Down arrow
 symbol("L1_m25_Click", [art(clear_backing(keypad_keys(M25_NEAR)))])
 room_picture(25, [
     keypad_art(M25_ROOM, 0),
@@ -1006,8 +1036,10 @@ room_picture(25, [
 ])
 opening_closeup(25, 6, keypad_art, M25_NEAR, keypad_art(M25_NEAR, 0, keys=False), "L1_m25_Click", faces=[
     # "a2": six keys; a key stays pressed while the entry is right so far
-    [art([R(150, 54, 400, 312, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 72, 340, 40, "#1c2a22", INK, 3, 6)], 2),
-     *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 134 + (i // 3) * 110, 2, 1.3) for i in range(6)]],
+    # the display shows the keys entered so far (the script writes codeTxt)
+    [art([R(150, 62, 400, 304, grad("#8a939b", "#555e66"), INK, 4, 16), R(180, 78, 340, 40, "#1c2a22", INK, 3, 6)], 2),
+     textfield("codeTxt", "", 180, 80, 340, 38, size=28, color=KEYPAD_LCD, bold=True, align="center", frames=2),
+     *[inst("d%d" % (i + 1), "L1_Key%d" % (i + 1), 200 + (i % 3) * 110, 138 + (i // 3) * 110, 2, 1.3) for i in range(6)]],
 ], rewards=[("obj27_0", 27, 100, 262, 80)])   # "a3": the drawer slides out; "a4": item 27 in it
 hotspot(25, 6, "L1_m25_1", room_sym="L1_m25_2")
 
@@ -1043,7 +1075,7 @@ def panel_lamps(m, frames):
 
 
 M26_ROOM = Map(556, 124, 0.5)   # below the window's Close button (x 636.., y ..113)
-M26_NEAR = Map(223, 58, 1.2)
+M26_NEAR = Map(223, 50, 1.2)
 room_picture(26, [
     lamp_panel_art(M26_ROOM, 0) + panel_lamps(M26_ROOM, None),
     lamp_panel_art(M26_ROOM, 2, lamps_lit=True) + [item("obj14_0", 14, M26_ROOM.x(80), M26_ROOM.y(160), M26_ROOM.d(80))],
@@ -1206,7 +1238,7 @@ symbol("L1_in_3", [
     # "a2": the flap opens
     *[art(envelope_art((i + 1) / 5), 2 + i) for i in range(5)],
     # "a3": item 16 in the open envelope
-    art(envelope_art(1), 7), item("obj16_0", 16, 350, 250, 150, 7),
+    art(envelope_art(1), 7), loose("obj16_0", 16, 350, 250, 150, 7),
 ], frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 
 
@@ -1238,7 +1270,7 @@ symbol("L1_in_4", [
     *[art(chest18_art(i / 5), 2 + i) for i in range(5)],
     *[item(None, 22, 368, 228, 70, f) for f in range(2, 7)],
     # "a3": item 17 inside
-    art(chest18_art(1), 7), item("obj17_0", 17, 350, 150, 120, 7),
+    art(chest18_art(1), 7), loose("obj17_0", 17, 350, 150, 120, 7),
 ], frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 SYMBOLS["L1_in_4"]["children"].sort(key=lambda c: 1 if c.get("symbol", "").startswith("L1Item") else 0)
 
@@ -1267,7 +1299,7 @@ symbol("L1_in_5", [
     *container_marks("L1_MarkPiece3", 365, 2), hit("hitMc1", 360, 80, 230, 200, 2),
     # "a3": items 4 and 3 complete; the drawer holds the three pieces of item 5
     art(container_art(True, True, True), 3), item(None, 4, 225, 180, 150, 3), item(None, 3, 475, 180, 150, 3),
-    *[item("obj5_%d" % (i + 1), 5, 260 + i * 90, 342, 76, 3) for i in range(3)],
+    *[loose("obj5_%d" % (i + 1), 5, 260 + i * 90, 342, 76, 3) for i in range(3)],
 ], frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
 
 
@@ -1315,7 +1347,7 @@ symbol("L1_in_7", [
     # "a1": the closed book; tapping it opens it
     inst("ClickMc", "L1_in7_Click", frames=1),
     # "a2": item 23 on its open pages
-    art(open_book(), 2), item("obj23_0", 23, 463, 228, 120, 2),
+    art(open_book(), 2), loose("obj23_0", 23, 463, 228, 120, 2),
 ], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 symbol("L1_InWind", [art(window_frame(), (1, 8))] +
@@ -1349,8 +1381,7 @@ for _v in range(1, 7):
         ch.append(inst("m%d" % _k, "L1_m%d" % _k))
     if _v in LOOSE:
         nm, n, cx, cy, sz = LOOSE[_v]
-        ch.append(art(shadow_under(cx - sz / 2, cy + sz / 2 - 4, sz)))
-        ch.append(item(nm, n, cx, cy, sz))
+        ch.append(loose(nm, n, cx, cy, sz, shadow=True))
     symbol("L1_View%d" % _v, ch)
 
 # The scene: one view per frame ("a1".."a6", no other labels); the arrows, the close-up window
@@ -1364,7 +1395,7 @@ symbol("LevelMClip4", [
     inst("RightBtn", "L1_BtnRight", W - ARROW - 6, 200, (1, 6)),
     inst("LeftBtn", "L1_BtnLeft", 6, 200, (1, 6)),
     inst("UpBtn", "L1_BtnUp", (W - ARROW) / 2, 8, (1, 6), visible=False),
-    inst("DownBtn", "L1_BtnDown", (W - ARROW) / 2, 372, (1, 6), visible=False),
+    inst("DownBtn", "L1_BtnDown", (W - ARROW) / 2, 370, (1, 6), visible=False),   # above the banner's 50 units
     inst("InWind", "L1_InWind", frames=(1, 6)),
     inst("CloseBtn", "L1_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 6), visible=False),
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))
@@ -1435,7 +1466,7 @@ REQUIRED = [
     (hp(24, "m24_2", "Thankyoumc"), [("a1", []), ("a2$", [])]),
     (hp(24, "m24_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", [])]),
     (hp(25, "m25_2"), [("a1", []), ("a2", ["obj27_0"])]),
-    (hp(25, "m25_1"), [("a1", ["ClickMc"]), ("a2", ds(6)), ("a3", []), ("a4", ["obj27_0"])]),
+    (hp(25, "m25_1"), [("a1", ["ClickMc"]), ("a2", ds(6) + ["codeTxt"]), ("a3", []), ("a4", ["obj27_0"])]),
     (hp(26, "m26_2"), [("a1", ["c1", "c2"]), ("a2", ["obj14_0"])]),
     (hp(26, "m26_1"), [("a1!", ["hitMc"]), ("a2", ["d1", "d2", "c1", "c2"]), ("a3", []), ("a4", ["obj14_0"])]),
     (hp(27, "m27_2"), [("a1", []), ("a2", ["obj15_0"])]),
@@ -1482,7 +1513,10 @@ def container_marks_ok(ct):
     return problems
 
 
-TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok])
+# What a player taps (the scene's usual names, and m16's swap pieces), the close-ups, the arrow.
+TAPPABLE = SCENE_TOUCH["tappable"] + [r"\.m16_1\.m\d$"]
+TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok],
+              **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

@@ -7,7 +7,7 @@ Screen layout (800 by 480 units):
     (y 0..50), the page of five slots below (y 50..449; slot nn0 at stage 746, 86, slots 79.8 apart),
     the debug texts f1..f4 in the footer (y 452..480);
   - during play the top of the scene is shared with the shell: the level panel's small bar
-    (Home, Hint, Rate) at x 0..236, y 0..48, and the countdown and score at x 596..700, y 0..48;
+    (Home, Hint, Rate) at x 0..242, y 0..58, and the countdown and score at x 596..700, y 0..48;
   - the bottom 50 units hold nothing a player must tap.
 """
 import importlib
@@ -20,6 +20,7 @@ from ..primitives import R, E, P, L, T, TC, lin, rad, star_pts
 from ..symbols import Library, art, inst, textfield
 from ..furniture import STAGE_W, STAGE_H, night_sky, hallway_floor, door_art, card, veil
 from ..controls import button, button_prims, strip_arrow
+from ..checker import Table
 from ..items import ITEM_COUNTS, TRAY_SOCKETS, item_symbol, icon_symbol, items_library, check_items
 
 MAIN = Library("main.json", layout="timeline")
@@ -139,7 +140,7 @@ BAR_X, BAR_Y, BAR_W, BAR_H = 250, 330, 300, 22
 def loader_clip():
     kids = []
     for f in range(1, LOADER_FRAMES + 1):
-        t = (f - 1) / (LOADER_FRAMES - 1)
+        t = min(1.0, (f - 1) / (LOADER_LABELS["a4"] - 1))   # full by "a4", where an ad may cover it
         prims = [R(BAR_X, BAR_Y, BAR_W, BAR_H, "#00000060", "#f4e2b0", 2, 11)]
         fill_w = max(14, BAR_W * t)
         prims.append(R(BAR_X + 2, BAR_Y + 2, fill_w - 4, BAR_H - 4, lin(GOLD, ORANGE, 0), None, 0, 9))
@@ -167,7 +168,7 @@ def loader_clip():
 
 loader_clip()
 
-FRAME1_ART = night_sky(1) + hallway_floor() + [
+FRAME1_ART = night_sky(1, clear=[(150, 115, 650, 190)]) + hallway_floor() + [
     *door_art(120, 120, 90, 170, DOOR_COLOURS[1], 0, None),
     *door_art(590, 120, 90, 170, DOOR_COLOURS[4], 0, None),
 ] + title_logo(400, 150, 54)
@@ -175,9 +176,10 @@ FRAME1_ART = night_sky(1) + hallway_floor() + [
 # =============================================================================================
 # Frame 2: the title page
 # =============================================================================================
-TITLE_ART = night_sky(2) + hallway_floor()
+# No star behind the logo and the tagline; the doors end well above Play.
+TITLE_ART = night_sky(2, clear=[(90, 36, 710, 122), (40, 124, 760, 154)]) + hallway_floor()
 for _i, _x in enumerate((92, 262, 452, 622)):
-    TITLE_ART += door_art(_x, 186, 86, 170, DOOR_COLOURS[_i + 1], 0.35 if _i == 2 else 0, _i + 1)
+    TITLE_ART += door_art(_x, 176, 86, 150, DOOR_COLOURS[_i + 1], 0.35 if _i == 2 else 0, _i + 1)
 TITLE_ART += title_logo(400, 78, 64) + [
     TC("Four rooms. Four puzzles. One way out of each.", 400, 138, 700, 18, "#f4e2b0", False)]
 
@@ -212,17 +214,20 @@ def d_lens_at(cx, cy):
     return [L([cx + 5, cy + 5, cx + 13, cy + 13], WOOD_D, 5), E(cx - 2, cy - 2, 10, 10, "#d6eef6c0", INK, 2)]
 
 
-INSTR_ART = night_sky(3) + hallway_floor() + card(90, 26, 620, 330, "How to play", 28)
+# The card ends left of the Rate button (x 668..) and above Privacy and Next (y 368..).
+CARD_X, CARD_Y, CARD_W, CARD_H = 40, 22, 600, 338
+INSTR_ART = night_sky(3) + hallway_floor() + card(CARD_X, CARD_Y, CARD_W, CARD_H, "How to play", 28)
 for _i, (_k, _line) in enumerate(HOWTO):
-    _y = 118 + _i * 46
-    INSTR_ART += howto_glyph(_k, 150, _y)
-    INSTR_ART.append(T(_line, 180, _y - 2 - 0.58 * 19, 500, 30, 19, INK, False, "left"))
-INSTR_ART.append(TC("The clock counts down 8 minutes and starts over; each second adds 7 to your score.", 400, 346, 600, 16, WOOD_D))
+    _y = 112 + _i * 42
+    INSTR_ART += howto_glyph(_k, CARD_X + 52, _y)
+    INSTR_ART.append(T(_line, CARD_X + 82, _y - 2 - 0.58 * 19, CARD_W - 110, 30, 19, INK, False, "left"))
+for _i, _line in enumerate(("The clock counts down 8 minutes and starts over;", "each second adds 7 to your score.")):
+    INSTR_ART.append(TC(_line, CARD_X + CARD_W / 2, 312 + _i * 22, CARD_W - 60, 16, WOOD_D))
 
 MAIN.add("UI_PrivacyLink", [art([
-    R(0, 0, 190, 44, "#ffffff1a", "#f4e2b0a0", 1.5, 12),
-    TC("Privacy policy", 95, 21, 190, 18, "#cfe2ff", True),
-    L([22, 33, 168, 33], "#cfe2ff", 1.5),
+    R(0, 0, 190, 48, "#ffffff1a", "#f4e2b0a0", 1.5, 12),
+    TC("Privacy policy", 95, 23, 190, 18, "#cfe2ff", True),
+    L([22, 35, 168, 35], "#cfe2ff", 1.5),
 ])])
 
 # =============================================================================================
@@ -252,8 +257,8 @@ def door_tile(n):
     prims += door_art(15, 18, TILE_W - 30, 206, c, 0, n)
     if n not in OPEN_LEVELS:
         prims += [R(15, 18, TILE_W - 30, 206, "#0000005a", None, 0, 4),
-                  R(-4, 96, TILE_W + 8, 36, "#b8432fe6", INK, 2, 6),
-                  TC("Coming soon", TILE_W / 2, 110, TILE_W, 18, WHITE, True)]
+                  R(-4, 96, TILE_W + 8, 36, "#b8432f", INK, 2, 6),
+                  TC("Coming soon", TILE_W / 2, 114, TILE_W, 18, WHITE, True)]
     prims += [
         R(6, 234, TILE_W - 12, 50, "#00000055", None, 0, 12),
         R(6, 230, TILE_W - 12, 50, lin("#fdf3d8", "#e0c48a"), INK, 2.5, 12),
@@ -302,9 +307,9 @@ def selection_clip():
         art([TC("Continue goes on from your save.", bx + bw / 2, 372, 300, 16, WOOD_D)], frames=2),
     ]
     # "a2": the small bar over the scene's top left during play
-    sw, sh = 72, 40
+    sw, sh = 74, 48    # a thumb's height
     a2 = [
-        art([R(0, 0, 240, 50, "#00000040", None, 0, 12), R(0, 0, 238, 48, lin("#5a3a20e0", "#3e2714e0"), INK, 2, 12)], frames=3),
+        art([R(0, 0, 242, 58, "#00000040", None, 0, 12), R(0, 0, 240, 56, lin("#5a3a20e0", "#3e2714e0"), INK, 2, 12)], frames=3),
         inst("hm_btn", button(MAIN, "UI_BtnHomeSmall", "Home", sw, sh, "wood", None, 16), x=5, y=3, frames=3),
         inst("hint", button(MAIN, "UI_BtnHintSmall", "Hint", sw, sh, "teal", None, 16), x=83, y=3, frames=3),
         inst("rateBtn", button(MAIN, "UI_BtnRateSmall", "Rate", sw, sh, "gold", None, 16), x=161, y=3, frames=3),
@@ -319,7 +324,7 @@ MAIN.add("UI_LoadBtn", [
 selection_clip()
 
 # --- the level pictures ---------------------------------------------------------------------
-LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The clock tower", 4: "The lighthouse"}
+LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The laboratory", 4: "The lighthouse"}
 
 
 def level_picture(n):
@@ -451,8 +456,11 @@ dialog("UI_HintDialog", "Need a hint?", ["Watch a short video, then see", "the w
        [("vid_Btn", "UI_BtnWatch", "Watch", "teal", "video"), ("vidNo_Btn", "UI_BtnNoThanks", "No thanks", "wood", None)])
 dialog("UI_NoConnection", "No connection", ["Four Doors needs the internet.", "Please connect and start again."],
        [("okBtn", "UI_BtnOk", "OK", "blue", None)])
-dialog("UI_ExitDialog", "Quit Four Doors?", ["Your game is saved.", "See you soon!"],
-       [("exYes", "UI_BtnQuit", "Quit", "red", "check"), ("exNo", "UI_BtnStay", "Stay", "green", "play")])
+# The exit dialog opens on every screen, with or without a game: it says nothing of saving. Its
+# answers look like the home dialog's: the one that leaves green with a tick, the one that stays
+# red with a cross.
+dialog("UI_ExitDialog", "Quit Four Doors?", ["Quit closes the game;", "Stay goes back to it."],
+       [("exYes", "UI_BtnQuit", "Quit", "green", "check"), ("exNo", "UI_BtnStay", "Stay", "red", "cross")])
 
 # =============================================================================================
 # The main timeline
@@ -464,7 +472,7 @@ main_kids = [
     inst("Load_Mc", "UI_Loader", frames=1),
     # frame 2: title page
     art(TITLE_ART, frames=2),
-    inst("play_btn", button(MAIN, "UI_BtnPlay", "Play", 220, 64, "green", "play", 28), x=290, y=362, frames=2),
+    inst("play_btn", button(MAIN, "UI_BtnPlay", "Play", 220, 64, "green", "play", 28), x=290, y=356, frames=2),
     # frame 3: instructions page
     art(INSTR_ART, frames=3),
     inst("PrivacyClip", "UI_PrivacyLink", x=40, y=376, frames=3),
@@ -610,10 +618,22 @@ def _check_shell(syms):
     # Every clip with labels holds still, except those that play through.
     plays = {sym["Load_Mc"], sym["Loadpan_mc"], ins}
     for name, s in syms.items():
-        if s.get("labels") and name not in plays:
+        if s.get("labels") and name not in plays and name in MAIN.symbols:
             assert s.get("stopped") is True, name + " should be stopped"
 
 
 # What this module writes, and how each file is checked.
 OUTPUTS = [ITEMS, MAIN]
-TABLES = {MAIN.filename: check_shell, ITEMS.filename: check_items}
+# What a player taps on the shell's screens (each with a hit area of at least 48 by 48).
+TAPPABLE = [
+    r"^(play_btn|rateBtn|PrivacyClip|next_btns)$",
+    r"^LevelSelectMc\.l\d$",
+    r"^SelectionMc\.(play_btn|loadbtn|rateBtn|hm_btn|hint)$",
+    r"^FinPage\.(again_btn|hm_btn|rateBtn)$",
+    r"^(HomeMc|watch_vid|popUp|ext_level)\.\w+$",
+    r"^pannals\.(Up_Arr|Down_Arr)$",
+    r"^pannals\.content\d\.md\d+$",
+]
+TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE,
+                                              covers=[((0, 430, 800, 480), "the banner's place on a phone")])],
+          ITEMS.filename: check_items}

@@ -1,5 +1,7 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it at the end.
+// Tests write only under the folder TMPDIR names (else /tmp) and remove what they made: a TempDir
+// is a fresh folder there for one test (or one test process), removed with everything in it at
+// the end.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,11 +9,17 @@
 #include <stdexcept>
 #include <string>
 
+// The folder tests write under: $TMPDIR, else /tmp.
+inline std::string tempBase() {
+    const char* base = std::getenv("TMPDIR");
+    return base && base[0] ? base : "/tmp";
+}
+
 class TempDir {
 public:
-    TempDir() {
-        char tmpl[] = "/tmp/fourdoors-test-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+    explicit TempDir(const std::string& prefix = "fourdoors-test") {
+        std::string tmpl = tempBase() + "/" + prefix + "-XXXXXX";
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed in " + tmpl);
         path_ = tmpl;
     }
     ~TempDir() {

@@ -1,0 +1,244 @@
+// Level 2's script on its drawn scene (content/level2.json and the main timeline), in strict mode:
+// every view, every hotspot zoomed and closed and every window close-up, in several states of the
+// record, reach only children the scene has; each dial lock stays shut on a wrong setting and
+// opens once on the right one; the crank shows in the clockwork's picture only once turned out;
+// the plane's tow line is off once the crank is in the door.
+#include <string>
+#include <vector>
+
+#include "Globe/Globe5.h"
+#include "com/level2/Level5.h"
+#include "com/level2/Level5_Tables.h"
+#include "com/room/MainClass.h"
+#include "com/room/ResetClass.h"
+#include "display/Content.h"
+#include "display/Runtime.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using display::ClipPtr;
+
+display::Library& realContent() {
+    static display::Library lib = [] {
+        display::Library l;
+        l.loadDir(FOURDOORS_CONTENT_DIR);
+        l.validate();
+        return l;
+    }();
+    return lib;
+}
+
+// The view each hotspot lies in.
+int viewOf(int k) { return k <= 2 ? 1 : k <= 7 ? 2 : k <= 11 ? 3 : k <= 14 ? 4 : k <= 18 ? 5 : 6; }
+
+class Level5Scene : public gametest::GameTest {
+public:
+    void SetUp() override {
+        GameTest::SetUp();
+        Level5::resetStatics();
+        doc = realContent().create("MainTimeline");
+        display::Runtime::get().stage().addChild(doc);
+        doc->gotoAndStop(4);
+        MainClass::MainMC = MainClass::FrameClip = doc;
+        MainClass::MCClip = doc->clip("MCClip");
+        MainClass::pannals = doc->clip("pannals");
+        MainClass::called = doc->clip("called");
+        MainClass::FinPage = doc->clip("FinPage");
+        MainClass::nMc = doc->clip("nMc");
+        chooseLevel(2);
+        LevelScript::registerLevel(2, Level5::hooks(), level5Tables());
+        LevelScript::fillEngineTables();
+    }
+    void TearDown() override {
+        leave();
+        Level5::resetStatics();
+        doc = nullptr;
+        GameTest::TearDown();
+    }
+    // The level set up anew on view v, zoomed on hotspot k (0: none), as Load does it.
+    void enter(int v, int k = 0) {
+        leave();
+        MainClass::CurFrame = v;
+        MainClass::TopCount = k;
+        MainClass::DOWNPRESSED = k != 0;
+        MainClass::IdNum = 0;
+        MainClass::SceneClip = realContent().create("LevelMClip5");
+        MainClass::MCClip->addChild(MainClass::SceneClip);
+        MainClass::currentClassClip = LevelScript::create(2, MainClass::SceneClip);
+        MainClass::MCClip->addChild(MainClass::currentClassClip);
+    }
+    void leave() {
+        if (!MainClass::SceneClip) return;
+        MainClass::MCClip->removeChild(MainClass::SceneClip.get());
+        MainClass::MCClip->removeChild(MainClass::currentClassClip.get());
+        MainClass::SceneClip = nullptr;
+        MainClass::currentClassClip = nullptr;
+    }
+    ClipPtr scene() { return MainClass::SceneClip; }
+    ClipPtr hot(int k) { return scene()->clip("Clip" + std::to_string(viewOf(k)))->clip("m" + std::to_string(k)); }
+    ClipPtr closeup(int k) { return hot(k)->clip("m" + std::to_string(k) + "_1"); }
+    static void setFlags(const std::vector<int>& flags) {
+        for (int f : flags) Globe5::HitProcessArr[static_cast<size_t>(f)] = 1;
+    }
+    static void takeAll() {
+        for (int i = 1; i <= Globe5::kItems; ++i) Globe5::ObjectTakeArr[static_cast<size_t>(i)] = 1;
+    }
+    static void tapOn(const display::ObjPtr& o, display::Handler h) {
+        ASSERT_TRUE(o);
+        display::Event e{display::EventType::Click};
+        e.target = e.currentTarget = o.get();
+        h(e);
+    }
+
+    ClipPtr doc;
+};
+
+// Every flag but 40 and 41 (the crank in the door, the closing clip under way): with those the
+// level ends as soon as view a1 is set up (the saves scenario plays that).
+std::vector<int> allFlags() {
+    std::vector<int> f;
+    for (int i = 1; i <= Globe5::kFlags; ++i)
+        if (i != 40 && i != 41) f.push_back(i);
+    return f;
+}
+
+TEST_F(Level5Scene, EveryStateOfEveryHotspotReachesOnlyWhatTheSceneHas) {
+    struct State {
+        const char* what;
+        std::vector<int> flags;
+        bool allTaken;
+    };
+    const std::vector<State> states = {
+        {"a new game", {}, false},
+        {"every first drop made", {3, 22, 27, 36, 14}, false},
+        {"every drop made, the chain run, nothing taken", allFlags(), false},
+        {"the level done, everything taken", allFlags(), true},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.what);
+        Globe5::reset_fun();
+        setFlags(st.flags);
+        if (st.allTaken) takeAll();
+        for (int v = 1; v <= 6; ++v) {
+            enter(v);
+            EXPECT_EQ(scene()->currentLabel(), "a" + std::to_string(v));
+            // Every window close-up of the level, opened on this view.
+            for (int w = 1; w <= 5; ++w) {
+                scene()->clip("InWind")->gotoAndStop(w);
+                ResetClass::InCallFun();
+            }
+            MainClass::InWindCloseFun();
+        }
+        for (int k = 1; k <= 22; ++k) {
+            SCOPED_TRACE("m" + std::to_string(k));
+            enter(viewOf(k), k);
+            EXPECT_EQ(hot(k)->currentFrame(), 2);
+            MainClass::ZoomResetFun();
+            EXPECT_EQ(hot(k)->currentFrame(), 1);
+        }
+        display::Runtime::get().advance(3000);  // delays and animations run to their end
+        EXPECT_TRUE(reports.empty()) << reports.front();
+        reports.clear();
+    }
+}
+
+struct LockCase {
+    int k;
+    std::vector<int> answer;
+    int gate, solved;
+    std::vector<std::string> rewards;
+    display::Handler click, change;
+};
+
+TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
+    const std::vector<LockCase> locks = {
+        {3, {7, 3, 5, 6}, 20, 21, {"obj17_0"}, &Level5::LEVEL5_FRAMEMC2_SUB3_M3_ClickFun,
+         &Level5::LEVEL5_FRAMEMC2_SUB3_M3_changefun},
+        {8, {9, 1, 8, 7}, 25, 26, {"obj20_0", "obj21_0"}, &Level5::LEVEL5_FRAMEMC3_SUB8_M8_ClickFun,
+         &Level5::LEVEL5_FRAMEMC3_SUB8_M8_changefun},
+        {20, {8, 4, 5, 6}, 15, 16, {"obj10_0"}, &Level5::LEVEL5_FRAMEMC6_SUB20_M20_ClickFun,
+         &Level5::LEVEL5_FRAMEMC6_SUB20_M20_changefun},
+    };
+    for (const LockCase& l : locks) {
+        SCOPED_TRACE("m" + std::to_string(l.k));
+        Globe5::reset_fun();
+        setFlags({l.gate});
+        enter(viewOf(l.k), l.k);
+        ClipPtr c = closeup(l.k);
+        ASSERT_EQ(c->currentLabel(), "a1");
+        tapOn(c->child("clickmc"), l.click);
+        ASSERT_EQ(c->currentLabel(), "a2");
+        EXPECT_EQ(MainClass::DOWNPARENT_CLIP, c);
+        auto setDials = [&](const std::vector<int>& frames) {
+            for (int i = 1; i <= 4; ++i) {
+                ClipPtr d = c->clip("c" + std::to_string(i));
+                if (!d) return;
+                for (int n = 0; n < 11 && d->currentFrame() != frames[static_cast<size_t>(i - 1)]; ++n)
+                    tapOn(d, l.change);
+            }
+        };
+        // A wrong setting (the answer's last two dials swapped) leaves it shut.
+        setDials({l.answer[0], l.answer[1], l.answer[3], l.answer[2]});
+        display::Runtime::get().advance(1000);
+        EXPECT_EQ(c->currentLabel(), "a2");
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(l.solved)], 0);
+        // The Down arrow shuts the face; opened again, the dials start from 1 and the right
+        // setting opens the lock once, on its reward.
+        display::Event down{display::EventType::Click};
+        MainClass::DownBtnFun(down);
+        ASSERT_EQ(c->currentLabel(), "a1");
+        tapOn(c->child("clickmc"), l.click);
+        EXPECT_EQ(c->clip("c1")->currentFrame(), 1);
+        setDials(l.answer);
+        display::Runtime::get().advance(1000);
+        EXPECT_EQ(c->currentLabel(), "a4");
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(l.solved)], 1);
+        for (const std::string& r : l.rewards) {
+            EXPECT_TRUE(c->child(r)->buttonMode) << r;
+        }
+        EXPECT_TRUE(doc->mouseChildren);
+        EXPECT_EQ(MainClass::DOWNPARENT_CLIP, nullptr);
+    }
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Level5Scene, TheCrankShowsInTheClockworkOnlyOnceTurnedOut) {
+    struct Case {
+        const char* what;
+        std::vector<int> flags;
+        bool taken;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"both parts in, the lever not pulled", {36, 37}, false, false},
+        {"the lever pulled", {36, 37, 38}, false, true},
+        {"the crank taken", {36, 37, 38}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globe5::reset_fun();
+        setFlags(c.flags);
+        Globe5::ObjectTakeArr[29] = c.taken ? 1 : 0;
+        enter(4);
+        ClipPtr pic = hot(12)->clip("m12_2");
+        EXPECT_EQ(pic->currentLabel(), "a3");
+        EXPECT_EQ(pic->child("obj29_0")->visible, c.shown);
+        EXPECT_FALSE(pic->child("obj29_0")->mouseEnabled);
+    }
+}
+
+TEST_F(Level5Scene, ThePlanesTowLineIsOffOnceTheCrankIsInTheDoor) {
+    for (bool crankIn : {false, true}) {
+        SCOPED_TRACE(crankIn ? "crank in the door" : "door waiting");
+        Globe5::reset_fun();
+        setFlags(crankIn ? std::vector<int>{39, 40, 41} : std::vector<int>{39});
+        enter(2);  // the hangar is built anew on the way back
+        enter(1);
+        ClipPtr plane = scene()->clip("Clip1")->clip("plane");
+        EXPECT_EQ(plane->currentLabel(), "a3");
+        EXPECT_EQ(plane->child("rr")->visible, !crankIn);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,1113 @@
+"""Level 3, "The laboratory": the drawn scene "LevelMClip6" in content/level3.json, and the table
+of what the level's script reaches in it.
+
+The level's map (views, hotspots, items, what opens what) is src/com/level3/MAP.md; this module
+draws it. Five steel rooms in a row: the entrance hall, the laser corridor with its gate, the
+workshop with a roller shutter and a door, the engine room with a second door, and the vault with
+the exit. The item drawings "L3Item1".."L3Item18" are in items.json; here they are only placed.
+
+Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap lies in the bottom
+50 units, under the level panel's bar (x 0..236, y 0..48) or the countdown (x 596..700, y 0..48).
+In close-ups the Down arrow's corner (x 316..384, y 364..432) is kept free of anything to tap.
+"""
+import math
+
+from ..palette import (INK, METAL, METAL_D, METAL_L, BRASS, BRASS_D, PAPER, PAPER_D, RED, GOLD, GREEN, BLUE,
+                       PURPLE, TEAL, DARK, GLASS, WHITE, LAMP_ON, lighten, darken)
+from ..primitives import R, E, P, L, T, TC, grad, radial, Map, clear_backing, r1
+from ..symbols import art, on, inst, labels_of
+from ..furniture import W, H, shadow_under, shine, sparkle
+from ..controls import ARROW, arrow_button, close_button, faces_symbol, keypad_key_faces, lamp_art, shape_glyph
+from ..closeups import Scene
+from ..checker import Table, names as ds
+
+FLOOR_Y = 372
+# One wall colour per room: pale steel hall, dark corridor, khaki workshop, green engine room,
+# lavender vault.
+WALLS = {
+    1: ("#d5dde2", "#a9b7c0"),
+    2: ("#46536a", "#2a3342"),
+    3: ("#ddd5c2", "#b9ad92"),
+    4: ("#cbd8c6", "#9cae96"),
+    5: ("#d0c8de", "#a096ba"),
+}
+STEEL, STEEL_D = "#8d99a6", "#55606c"
+GLOW_GREEN, GLOW_RED = "#7cf07a", "#ff4a3a"
+
+
+def lab_wall(view):
+    """A room of riveted steel panels over a tiled floor, drawn across the whole scene."""
+    wall, low = WALLS[view]
+    prims = [R(0, 0, W, FLOOR_Y, grad(wall, low), None)]
+    for x in range(0, W + 1, 140):
+        prims.append(L([x, 14, x, FLOOR_Y - 10], "#00000030", 3))
+    for y in (130, 260):
+        prims.append(L([0, y, W, y], "#00000024", 3))
+    for x in range(0, W + 1, 140):
+        for y in (22, 138, 268):
+            prims += [E(x + 10, y, 3, 3, "#ffffff40", None), E(x - 10, y, 3, 3, "#ffffff40", None)]
+    prims += [R(0, 0, W, 14, "#00000033", None), R(0, FLOOR_Y - 10, W, 10, "#3d4450", None),
+              R(0, FLOOR_Y, W, H - FLOOR_Y, grad("#8a929c", "#50565f"), None)]
+    for y in (FLOOR_Y + 22, FLOOR_Y + 50, FLOOR_Y + 82):
+        prims.append(L([0, y, W, y], "#00000030", 2))
+    for x in range(-350, W + 400, 100):
+        prims.append(L([350 + (x - 350) * 0.55, FLOOR_Y, x, H], "#00000026", 2))
+    return prims
+
+
+def lab_backdrop(view):
+    """A close-up fills the whole view and takes its touches: the wall seen from near, a steel bench."""
+    wall, low = WALLS[view]
+    return [R(0, 0, W, H, grad(wall, low), None), R(0, 0, W, H, radial("#ffffff10", "#00000040"), None),
+            R(0, 410, W, 70, grad("#9aa3ad", "#5c636c"), None), L([0, 410, W, 410], INK, 3),
+            L([0, 418, W, 418], "#ffffff40", 2)]
+
+
+class LabScene(Scene):
+    def backdrop(self, view, frames):
+        return art(lab_backdrop(view), (1, frames))
+
+
+S = LabScene(3, WALLS)
+symbol, item, hit = S.symbol, S.item, S.hit
+
+
+# ---------------------------------------------------------------------------------------------
+# Things the rooms are made of
+# ---------------------------------------------------------------------------------------------
+def box(x, y, w, h, body=STEEL, t=0.0, inner=DARK, hinge="left"):
+    """A steel box whose door swings open on its hinge as t goes from 0 to 1."""
+    p = [R(x - 5, y - 5, w + 10, h + 10, grad(lighten(body, 0.25), darken(body, 0.3)), INK, 3, 8),
+         R(x + 5, y + 5, w - 10, h - 10, inner, INK, 2, 4)]
+    dw = (w - 10) * (1 - 0.88 * t)
+    dx = x + 5 if hinge == "left" else x + w - 5 - dw
+    p.append(R(dx, y + 5, dw, h - 10, grad(lighten(body, 0.4), body, 0), INK, 2, 4))
+    if t < 0.5:
+        hx = dx + dw - 16 if hinge == "left" else dx + 8
+        p.append(R(hx, y + h / 2 - 16, 9, 32, METAL_L, INK, 1.5, 3))
+    return p
+
+
+def lamp_dot(cx, cy, r, on_):
+    c = GLOW_GREEN if on_ else GLOW_RED
+    return [E(cx, cy, r * 1.8, r * 1.8, radial(c + "66", c + "00"), None), E(cx, cy, r, r, c, INK, 1.5)]
+
+
+def label_plate(text, cx, cy, w, size=16):
+    return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy - 10, w, size, INK, True)]
+
+
+def counter_face(d):
+    """A tap dial's window showing digit d (frame d+1)."""
+    return [R(0, 0, 70, 90, grad("#3a414c", "#1f242b"), INK, 3, 10), R(8, 10, 54, 58, "#0d1014", "#5a6470", 2, 6),
+            T(str(d), 8, 14, 54, 50, 38, "#ffe27a", True), E(35, 80, 12, 5, "#ffffff30", None)]
+
+
+def digit_windows(x, y, digits, s=1.0):
+    """A row of tap-dial windows showing the digits (the solved code on an open door)."""
+    out = []
+    for i, d in enumerate(digits):
+        out += Map(x + i * 80 * s, y, s).prims(counter_face(d))
+    return out
+
+
+def solved_strip(digits, y=22):
+    """The code a box was opened with, left showing on its display above it."""
+    w = len(digits) * 40 + 12
+    x = 350 - w / 2
+    return [R(x, y, w, 56, grad("#3a414c", "#1f242b"), INK, 2, 8)] + digit_windows(x + 6, y + 5, digits, 0.5)
+
+
+def shape_face(k):
+    return [E(40, 40, 40, 40, grad(METAL_L, METAL_D), INK, 3), E(40, 40, 31, 31, "#f6f1e2", METAL_D, 2)] + \
+        shape_glyph(k, 40, 42, 19) + [P([34, 2, 46, 2, 40, 10], RED, INK, 1)]
+
+
+def number_face(text):
+    return [R(0, 0, 66, 84, grad(METAL_L, METAL_D), INK, 3, 10), R(7, 10, 52, 58, "#f8f4e6", INK, 2, 6),
+            T(text, 7, 16, 52, 46, 34, INK, True), L([8, 76, 58, 76], "#ffffff60", 2)]
+
+
+def shapes_row(x, y, kinds, r=20, gap=60):
+    out = []
+    for i, k in enumerate(kinds):
+        out += shape_glyph(k, x + i * gap, y, r)
+    return out
+
+
+def knob_glyph(cx, cy, r, angle, n=None):
+    """A small dial with its pointer at angle degrees (0 up, clockwise), numbered n."""
+    a = math.radians(angle)
+    out = [E(cx, cy, r, r, grad("#f8f4e6", "#d8d0b8"), INK, 2)]
+    for i in range(12):
+        b = math.radians(i * 30)
+        out.append(L([r1(cx + (r - 5) * math.sin(b)), r1(cy - (r - 5) * math.cos(b)),
+                      r1(cx + r * math.sin(b)), r1(cy - r * math.cos(b))], "#7a7060", 1.5))
+    out += [L([cx, cy, r1(cx + (r - 8) * math.sin(a)), r1(cy - (r - 8) * math.cos(a))], RED, 5),
+            E(cx, cy, 5, 5, INK, None)]
+    if n is not None:
+        out += [E(cx - r + 2, cy - r + 2, 12, 12, BLUE, INK, 1.5), TC(str(n), cx - r + 2, cy - r - 8, 24, 16, WHITE, True)]
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Buttons and stepped controls
+# ---------------------------------------------------------------------------------------------
+arrow_button(S.lib, "L3_BtnRight", "right")
+arrow_button(S.lib, "L3_BtnLeft", "left")
+arrow_button(S.lib, "L3_BtnUp", "up")
+arrow_button(S.lib, "L3_BtnDown", "down")
+close_button(S.lib, "L3_BtnClose")
+
+# Tap dials of m1 and m3: a window counting the taps 0..9, staying on 9.
+faces_symbol(S.lib, "L3_Counter", [counter_face(d) for d in range(10)], wrap=False)
+# Frame dials: m11's shapes (circle, triangle, square, star), m14's numbers 1..10, m24's letters A..G;
+# each with its spare wrap frame.
+faces_symbol(S.lib, "L3_ShapeDial", [shape_face(k) for k in (1, 2, 3, 4)])
+faces_symbol(S.lib, "L3_NumberDial", [number_face(str(n)) for n in range(1, 11)])
+faces_symbol(S.lib, "L3_LetterDial", [number_face(c) for c in "ABCDEFG"])
+# Keypad keys, released and pressed: m8's 1..12, m10's 1..9 and 0 (its tenth key).
+for _k in range(1, 13):
+    _up, _down = keypad_key_faces(_k)
+    symbol("L3_Key%d" % _k, [art(_up, 1), art(_down, 2)], frames=2)
+_up, _down = keypad_key_faces(0)
+symbol("L3_Key0", [art(_up, 1), art(_down, 2)], frames=2)
+# The knob's lamps: off, lit.
+symbol("L3_Lamp", [art(lamp_art(False), 1), art(lamp_art(True), 2)], frames=2)
+# The knob of m19: drawn round its centre, its pointer up at 0 degrees.
+symbol("L3_Knob", [art([E(0, 4, 64, 64, "#00000040", None), E(0, 0, 64, 64, grad("#c9ced4", "#6b747e"), INK, 4),
+                        E(0, 0, 48, 48, grad("#eef1f4", "#9aa3ad"), INK, 2),
+                        P([-12, 0, 0, -60, 12, 0], RED, INK, 2), E(0, 0, 12, 12, INK, None)])])
+
+
+def click(name, prims):
+    """A tappable part of a close-up (a cover, a lever, a door): a one-frame clip."""
+    return symbol(name, [art(prims)])
+
+
+# =============================================================================================
+# View 1, the entrance hall: m1 .. m7 and the bell (item 15)
+# =============================================================================================
+# m1: the counter box: four tap dials; the chest's note (window "a1") says 7, 3, 5, 3.
+symbol("L3_m1_2", [art(box(80, 92, 120, 86), (1, 2)),
+                   *[art(Map(92 + i * 26, 112, 0.32).prims(counter_face(0)), 1) for i in range(4)],
+                   art(box(80, 92, 120, 86, t=1), 2), item("obj1_0", 1, 145, 135, 44, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+M1_BOX = (150, 90, 400, 250)
+
+
+def m1_art(t):
+    x, y, w, h = M1_BOX
+    out = box(x, y, w, h, t=t)
+    if t == 0:
+        out += label_plate("TAP THE DIALS", 350, 300, 190)
+    else:
+        out += solved_strip([7, 3, 5, 3], 26)
+    return out
+
+
+symbol("L3_m1_1", [S.backdrop(1, 7), art(m1_art(0), 1),
+                   *[inst("d%d" % i, "L3_Counter", 190 + (i - 1) * 85, 150, 1) for i in range(1, 5)],
+                   *[art(m1_art(t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                   art(m1_art(1), 7), item("obj1_0", 1, 380, 220, 110, 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(1, 1, "L3_m1_1", room_sym="L3_m1_2")
+
+
+# m2: the bell cabinet: the bell (item 15) rung at its hook opens it on the red book (item 2).
+def cabinet2(x, y, w, h, t):
+    """The cabinet, and left of it a hook on a wall bracket where a bell hangs."""
+    s = h / 200
+    hx, hy = x - 10 * s, y + 10 * s
+    return box(x, y, w, h, "#7f8fa6", t) + [R(hx - 70 * s, hy - 6 * s, 12 * s, 40 * s, METAL_D, INK, 2, 3),
+                                            L([hx - 64 * s, hy, hx - 14 * s, hy, hx - 14 * s, hy + 16 * s], INK, max(2, 6 * s))]
+
+
+symbol("L3_m2_2", [art(cabinet2(240, 110, 100, 110, 0), 1), art(cabinet2(240, 110, 100, 110, 1), 2),
+                   item("obj2_0", 2, 290, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+
+
+def m2_art(t):
+    return cabinet2(250, 110, 320, 200, t)
+
+
+def bell_on_hook(frames, alpha=None):
+    """The bell hanging from the cabinet's hook; faint where it is still to be hung."""
+    c = item(None, 15, 226, 170, 80, frames)
+    if alpha is not None:
+        c["alpha"] = alpha
+    return c
+
+
+symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL", 226, 260, 170), 1),
+                   bell_on_hook(1, 0.3), hit("hitMc", 170, 120, 110, 110, 1),
+                   *[art(m2_art(0) + sparkle(280, 140, 14 + 4 * (f % 2)), f) for f in (2, 3)], bell_on_hook((2, 7)),
+                   *[art(m2_art(t / 4), f) for f, t in zip(range(4, 8), range(1, 5))],
+                   art(m2_art(1), 8), item("obj2_0", 2, 430, 210, 120, 8)],
+       frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
+S.hotspot(2, 1, "L3_m2_1", room_sym="L3_m2_2")
+
+# m3: the wall box: a cover, then three tap dials; the poster (m7) says 4, 5, 8. Gives the card.
+symbol("L3_m3_2", [art(box(390, 96, 96, 74, "#6f8a7c"), (1, 2)), art(box(390, 96, 96, 74, "#6f8a7c", 1), 2),
+                   item("obj3_0", 3, 438, 133, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+
+
+def m3_art(t):
+    out = box(170, 80, 360, 250, "#6f8a7c", t)
+    if t > 0:
+        out += solved_strip([4, 5, 8], 14)
+    return out
+
+
+click("L3_m3_Cover", [R(190, 100, 320, 210, grad("#9fb8aa", "#6f8a7c"), INK, 3, 8),
+                      *label_plate("OPEN THE COVER", 350, 205, 210)])
+symbol("L3_m3_1", [S.backdrop(1, 9), art(m3_art(0), (1, 2)), inst("ClickMc", "L3_m3_Cover", frames=1),
+                   *[inst("d%d" % i, "L3_Counter", 220 + (i - 1) * 95, 150, 2) for i in range(1, 4)],
+                   art(label_plate("TAP THE DIALS", 350, 300, 190), 2),
+                   *[art(m3_art(t / 5), f) for f, t in zip(range(3, 8), range(1, 6))],
+                   art(m3_art(1), (8, 9)), item("obj3_0", 3, 380, 210, 110, 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
+S.hotspot(3, 1, "L3_m3_1", room_sym="L3_m3_2")
+
+
+# m4: the heart pedestal: the red heart (item 10) in its recess opens a drawer on the marble (item 4).
+def pedestal(x, y, s, t, heart):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 20, 100, 110, grad("#b8c0c8", "#6f7882"), INK, 3, 6), R(-8, 0, 116, 24, grad("#d8dde2", "#8a939c"), INK, 3, 6),
+                   P([50, 52, 30, 36, 36, 28, 50, 36, 64, 28, 70, 36], "#2a2f36", INK, 2),
+                   R(16, 96 + 16 * t, 68, 24, grad("#9aa3ad", "#5f6972"), INK, 2, 4)])
+    if heart:
+        out += m.prims([P([50, 54, 28, 36, 34, 26, 50, 34, 66, 26, 72, 36], RED, INK, 2)])
+    return out
+
+
+symbol("L3_m4_2", [art(pedestal(110, 266, 0.8, 0, False), 1), art(pedestal(110, 266, 0.8, 1, True), 2),
+                   item("obj4_0", 4, 150, 360, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(230, 60, 2.4, 0, False) + label_plate("A HEART FITS HERE", 350, 36, 230), 1),
+                   hit("hitMc", 300, 110, 100, 90, 1),
+                   *[art(pedestal(230, 60, 2.4, t / 5, True) + sparkle(350, 150, 10 + 3 * t), f)
+                     for f, t in zip(range(2, 7), range(1, 6))],
+                   art(pedestal(230, 60, 2.4, 1, True), 7), item("obj4_0", 4, 350, 320, 60, 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(4, 1, "L3_m4_1", room_sym="L3_m4_2")
+
+
+# m5: the cupboard: a tap opens it; inside its door, the gate's code 2 3 6 5.
+def cupboard(x, y, w, h, t, note):
+    out = box(x, y, w, h, "#a08a70", t)
+    if t >= 1 and note:
+        nx, ny, nw = x + 20, y + 20, w - 40
+        out += [R(nx, ny, nw, h - 40, grad("#fff6a8", "#f0dc70"), INK, 2, 4),
+                TC("GATE", nx + nw / 2, ny + 10, nw, max(16, nw / 9), INK, True),
+                TC("2 3 6 5", nx + nw / 2, ny + (h - 40) / 2 - 10, nw, max(16, nw / 5), RED, True)]
+    return out
+
+
+symbol("L3_m5_2", [art(cupboard(490, 250, 110, 112, 0, False), 1), art(cupboard(490, 250, 110, 112, 1, False), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m5_Door", [R(205, 75, 290, 270, grad(lighten("#a08a70", 0.4), "#a08a70", 0), INK, 3, 6),
+                     R(450, 190, 12, 40, METAL_L, INK, 1.5, 3), *label_plate("OPEN", 330, 210, 90)])
+symbol("L3_m5_1", [S.backdrop(1, 2), art(cupboard(200, 70, 300, 280, 0, False), 1), inst("ClickMc", "L3_m5_Door", frames=1),
+                   art(cupboard(200, 70, 300, 280, 1, True), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+S.hotspot(5, 1, "L3_m5_1", room_sym="L3_m5_2")
+
+
+# m6: the card console: the green card (item 3) in its slot, then the lever, opens the tray on the chest (item 5).
+def console(x, y, s, card, lever_t, tray_t, lever=True):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 120, 120, grad("#8d99a6", "#55606c"), INK, 3, 8), R(20, 18, 80, 12, DARK, INK, 2, 3),
+                   R(10, 84 + 20 * tray_t, 100, 26, grad("#b8c0c8", "#7a838c"), INK, 2, 4)])
+    out += lamp_dot(m.x(108), m.y(44), 5 * s, card)
+    if card:
+        out += m.prims([R(36, 4, 48, 20, GREEN, INK, 2, 3)])
+    a = math.radians(-50 + 100 * lever_t)
+    if lever:
+        out += m.prims([L([60, 60, 60 + 34 * math.sin(a), 60 - 34 * math.cos(a)], INK, 7),
+                        E(60 + 34 * math.sin(a), 60 - 34 * math.cos(a), 9, 9, RED, INK, 2)])
+    return out + m.prims([E(60, 60, 8, 8, METAL_D, INK, 2)])
+
+
+symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, True, 0, 0), 2),
+                   art(console(230, 248, 0.95, True, 1, 1), 3), item("obj5_0", 5, 287, 355, 26, 3)],
+       frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
+click("L3_m6_Lever", clear_backing([L([350, 210, 285, 155], INK, 16), E(285, 155, 24, 24, RED, INK, 3)]))
+NEAR6 = (200, 60, 2.5)
+symbol("L3_m6_1", [S.backdrop(1, 12),
+                   art(console(*NEAR6, False, 0, 0) + label_plate("INSERT A CARD", 350, 36, 200), 1), hit("hitMc", 290, 55, 120, 70, 1),
+                   *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 170, 8 + 4 * f), f) for f in (2, 3, 4)],
+                   art(console(*NEAR6, True, 0, 0, lever=False) + label_plate("PULL THE LEVER", 350, 36, 200), 5),
+                   inst("ClickMc", "L3_m6_Lever", frames=5),
+                   *[art(console(*NEAR6, True, t / 5, t / 5), f) for f, t in zip(range(6, 11), range(1, 6))],
+                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 318, 64, 12)],
+       frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
+S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
+
+
+# m7: the poster with the wall box's counts: dial 1 four times, dial 2 five, dial 3 eight.
+def poster(x, y, s):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 8, 120, 15, BLUE, True)])
+    for i, n in enumerate((4, 5, 8)):
+        out += Map(x + (10 + i * 36) * s, y + 36 * s, 0.42 * s).prims(counter_face(0))
+        out += m.prims([TC("x%d" % n, 25 + i * 36, 80, 34, 16, RED, True)])
+    out += m.prims([TC("1 - 2 - 3", 60, 108, 120, 14, INK, True)])
+    return out
+
+
+symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(212, 36, 2.3))], labels=labels_of(("a1", 1)))
+S.hotspot(7, 1, "L3_m7_1", room_art=poster(510, 66, 0.8))
+
+VIEW1_DECOR = [R(300, 40, 80, 14, "#fff8d0", INK, 2, 7), L([340, 14, 340, 40], INK, 2)] + \
+    [R(440, 200, 14, 172, METAL_D, INK, 2), R(410, 190, 74, 14, METAL, INK, 2, 4)]
+
+# =============================================================================================
+# View 2, the laser corridor: the laser (laserline), the gate (gateMc), m8 and m9
+# =============================================================================================
+GATE = (390, 70, 210, 300)
+
+
+def gate_art(t):
+    x, y, w, h = GATE
+    out = [R(x - 14, y - 14, w + 28, h + 14, grad("#5a6478", "#333b48"), INK, 3, 6),
+           R(x, y, w, h, grad("#ffe9a8", "#d8b060"), INK, 2), P([x + 40, y + h, x + w - 40, y + h, x + w / 2 + 20, y + 120,
+                                                                   x + w / 2 - 20, y + 120], "#f4d890", None)]
+    lift = (h - 20) * t
+    for i in range(7):
+        bx = x + 12 + i * 30
+        out.append(R(bx, y, 10, h - lift, grad(METAL_L, METAL_D, 0), INK, 2, 3))
+    out.append(R(x, y + h - lift - 20, w, 20, grad("#9aa3ad", "#5f6972"), INK, 2, 3))
+    return out
+
+
+def moving(name, draw, steps, extra=(), last=None):
+    """A moving clip of a view: "a1" still (frame 1), "a2" the start, `steps` frames of the move
+    (draw(t) for t in 0..1), "a3" the end state; extra frames (label, children) after it."""
+    end = steps + 3
+    ch = [art(draw(0), (1, 2))] + [art(draw(i / (steps + 1)), 2 + i) for i in range(1, steps + 1)] + [art(draw(1), end)]
+    labels = [("a1", 1), ("a2", 2), ("a3", end)]
+    for i, (label, kids) in enumerate(extra):
+        labels.append((label, end + 1 + i))
+        ch += on(end + 1 + i, kids)
+    return symbol(name, ch, frames=end + len(extra), labels=labels_of(*labels))
+
+
+moving("L3_gateMc", gate_art, 22)
+
+
+def laser_art(on_, flicker=1.0):
+    out = [R(250, 96, 22, 270, grad("#6a7488", "#2f3644"), INK, 2, 4), R(606, 96, 22, 270, grad("#6a7488", "#2f3644"), INK, 2, 4)]
+    for y in (120, 170, 220, 270, 320):
+        out += lamp_dot(261, y, 5, not on_) + lamp_dot(617, y, 5, not on_)
+        if on_:
+            a = "%02x" % int(255 * flicker)
+            out += [L([272, y, 606, y], "#ff2a1a" + a, 6), L([272, y, 606, y], "#ffd0c0" + a, 2)]
+    return out
+
+
+moving("L3_laserline", lambda t: laser_art(t == 0 or (t < 0.7 and int(t * 12) % 2 == 1), 1 - t), 16)
+
+
+# m8: the gate's keypad, twelve keys; m5's cupboard says 2 3 6 5. A wrong key clears it.
+def keypad_body(x, y, w, h, shown, colour):
+    return [R(x, y, w, h, grad("#59657a", "#2c3340"), INK, 3, 12), R(x + 20, y + 14, w - 40, 44, "#0e1a14", "#7a8aa0", 2, 6),
+            TC(shown, x + w / 2, y + 18, w - 40, 28, colour, True)]
+
+
+symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(210, 14, 280, 350, "- - - -", "#7cf07a"), 1),
+                   *[inst("d%d" % k, "L3_Key%d" % k, 232 + ((k - 1) % 3) * 82, 78 + ((k - 1) // 3) * 70, 1) for k in range(1, 13)],
+                   *[art(keypad_body(210, 14, 280, 350, "2 3 6 5", GLOW_GREEN if f % 2 else "#ffffff"), f) for f in range(2, 8)],
+                   art(keypad_body(210, 14, 280, 350, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 280, 40, WHITE, True)], 8)],
+       frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
+S.hotspot(8, 2, "L3_m8_1", room_art=keypad_body(300, 170, 64, 84, "", GLOW_GREEN) +
+          [R(310 + (i % 3) * 16, 200 + (i // 3) * 14, 12, 10, "#e8e0cc", INK, 1) for i in range(12)])
+
+
+# m9: the laser's control box: the green card (item 3) in the reader, then the blue key (item 1).
+def control_box(x, y, s, card, key_t, off):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 120, 150, grad("#8d99a6", "#4f5966"), INK, 3, 8), R(14, 14, 92, 16, DARK, INK, 2, 3),
+                   E(60, 100, 24, 24, grad(METAL_L, METAL_D), INK, 3), R(56, 84, 8, 24, DARK, None, 0, 2)])
+    if card:
+        out += m.prims([R(38, 2, 44, 22, GREEN, INK, 2, 3)])
+    if key_t > 0:
+        a = math.radians(90 * key_t)
+        out += m.prims([L([60, 100, 60 + 22 * math.sin(a), 100 - 22 * math.cos(a)], BLUE, 8)])
+    out += lamp_dot(m.x(22), m.y(52), 5 * s, card) + lamp_dot(m.x(98), m.y(52), 5 * s, off)
+    return out
+
+
+NEAR9 = (200, 30, 2.5)
+symbol("L3_m9_2", [art(control_box(90, 200, 0.8, False, 0, False), 1), art(control_box(90, 200, 0.8, True, 0, False), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m9_1", [S.backdrop(2, 10),
+                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 350, 16, 100), 1), hit("hitMc", 290, 20, 120, 70, 1),
+                   *[art(control_box(*NEAR9, True, 0, False) + sparkle(270, 160, 6 + 4 * f), f) for f in (2, 3, 4)],
+                   art(control_box(*NEAR9, True, 0, False) + label_plate("KEY", 350, 352, 100), 5), hit("hitMc1", 300, 210, 100, 100, 5),
+                   *[art(control_box(*NEAR9, True, t / 4, t == 4), f) for f, t in zip(range(6, 10), range(1, 5))],
+                   art(control_box(*NEAR9, True, 1, True) + label_plate("LASER OFF", 350, 352, 150), 10)],
+       frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 10)))
+S.hotspot(9, 2, "L3_m9_1", room_sym="L3_m9_2")
+
+# =============================================================================================
+# View 3, the workshop: the roller shutter (slider), the door (doorMc), m10 .. m15
+# =============================================================================================
+NICHE = (250, 90, 150, 100)   # the niche behind the shutter: m14's number lock left, the compartment right
+
+
+def compartment(open_, t=1.0):
+    x, y = 340, 100
+    out = [R(x, y, 52, 80, DARK, INK, 2, 4)]
+    if not open_:
+        out += [R(x, y, 52, 80, grad("#b8c0c8", "#6f7882"), INK, 2, 4), E(x + 40, y + 40, 4, 4, INK, None)]
+    else:
+        out += [R(x + 52, y, 12 * t, 80, grad("#b8c0c8", "#6f7882"), INK, 2, 2)]
+    return out
+
+
+def shutter(t):
+    """The roller shutter over the niche, rolled up into its housing as t goes 0..1."""
+    x, y, w, h = NICHE
+    out = [R(x - 8, y - 22, w + 16, 22, grad("#6f7882", "#3f4650"), INK, 3, 4)]
+    down = h * (1 - t)
+    if down > 2:
+        out.append(R(x, y, w, down, grad("#b0b8c0", "#7f8892"), INK, 2))
+        for yy in range(int(y) + 12, int(y + down), 12):
+            out.append(L([x + 2, yy, x + w - 2, yy], "#00000040", 2))
+    return out
+
+
+moving("L3_slider", lambda t: shutter(t) + (compartment(False) if t > 0 else []), 20,
+       extra=[("a4", [art(shutter(1) + compartment(True)), item("obj8_0", 8, 366, 140, 40)])])
+
+DOOR3 = (470, 62, 130, 310)
+
+
+def lab_door(x, y, w, h, colour, t, sign):
+    out = [R(x - 12, y - 12, w + 24, h + 12, grad("#5a6478", "#333b48"), INK, 3, 4),
+           R(x, y, w, h, grad("#fff2c8", "#e0c080"), INK, 2)]
+    dw = w * (1 - 0.85 * t)
+    out += [R(x, y, dw, h, grad(lighten(colour, 0.3), colour, 0), INK, 3, 2),
+            R(x + dw * 0.2, y + 30, dw * 0.6, 60, grad(GLASS, "#7fb0c8"), INK, 2, 4)]
+    if t < 0.4:
+        out += [TC(sign, x + dw / 2, y + 110, dw, 16, WHITE, True)]
+    return out
+
+
+moving("L3_doorMc", lambda t: lab_door(*DOOR3, "#4f77a8", t, "LAB 4"), 20)
+
+
+# m10: the floor safe: its keypad cover, then ten keys; the envelope's letter says 5 3 7 5.
+def safe(x, y, s, t, shown="", colour=GLOW_GREEN):
+    m = Map(x, y, s)
+    out = box(m.x(0), m.y(0), m.d(120), m.d(120), "#6b7480", t)
+    if t == 0:
+        out += m.prims([R(70, 16, 40, 20, "#0e1a14", "#7a8aa0", 1.5, 3)])
+        if shown:
+            out += m.prims([TC(shown, 90, 16, 40, 12, colour, True)])
+    return out
+
+
+symbol("L3_m10_2", [art(safe(70, 258, 0.95, 0), 1), art(safe(70, 258, 0.95, 1), 2), item("obj16_0", 16, 127, 315, 40, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m10_Cover", [R(190, 70, 320, 290, "#00000001", None), *label_plate("USE THE KEYPAD", 350, 200, 200)])
+
+
+def keypad10(shown, colour):
+    return safe(190, 40, 2.7, 0) + [R(210, 40, 280, 330, grad("#59657a", "#2c3340"), INK, 3, 12),
+                                      R(230, 50, 240, 40, "#0e1a14", "#7a8aa0", 2, 6), TC(shown, 350, 52, 240, 26, colour, True)]
+
+
+KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 98 + ((k - 1) // 3) * 68) for k in range(1, 10)] + [(10, 314, 302)]
+symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(190, 40, 2.7, 0, "- - -"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
+                    art(keypad10("- - - -", GLOW_GREEN), 2),
+                    *[inst("d%d" % k, "L3_Key%d" % (k % 10), x, y, 2, 0.9) for k, x, y in KEYS10],
+                    art(keypad10("5 3 7 5", GLOW_GREEN), 3),
+                    *[art(safe(190, 40, 2.7, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
+                    art(safe(190, 40, 2.7, 1), 10), item("obj16_0", 16, 380, 200, 110, 10)],
+       frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 10)))
+S.hotspot(10, 3, "L3_m10_1", room_sym="L3_m10_2")
+
+
+# m11: the shape lock: four shape dials; the panel behind m18's screws shows star, square, triangle, circle.
+def shape_lock(x, y, s, t):
+    m = Map(x, y, s)
+    out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#8a7aa0", t)
+    if t == 0:
+        out += shapes_row(m.x(18), m.y(44), [1, 2, 3, 4], m.d(8), m.d(19))
+    return out
+
+
+symbol("L3_m11_2", [art(shape_lock(76, 84, 1.0, 0), 1), art(shape_lock(76, 84, 1.0, 1), 2), item("obj7_0", 7, 131, 126, 40, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m11_Face", [R(180, 60, 340, 260, "#00000001", None), *label_plate("TURN THE SHAPES", 350, 300, 210)])
+symbol("L3_m11_1", [S.backdrop(3, 9), art(shape_lock(170, 50, 3.3, 0), 1), inst("ClickMc", "L3_m11_Face", frames=1),
+                    art(box(170, 50, 363, 277, "#8a7aa0") + label_plate("TAP TO TURN", 350, 300, 170), 2),
+                    *[inst("d%d" % i, "L3_ShapeDial", 190 + (i - 1) * 85, 140, 2) for i in range(1, 5)],
+                    art(box(170, 50, 363, 277, "#8a7aa0") + shapes_row(230, 180, [4, 3, 2, 1], 26, 85), 3),
+                    *[art(shape_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(shape_lock(170, 50, 3.3, 1), 9), item("obj7_0", 7, 370, 190, 110, 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
+S.hotspot(11, 3, "L3_m11_1", room_sym="L3_m11_2")
+
+
+# m12: the door's lock: the purple puzzle piece (item 16) in its shape.
+def lock_plate(x, y, s, placed, turned):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 54, 70, grad("#d8dde2", "#8a939c"), INK, 2.5, 6),
+                   P([14, 20, 22, 20, 22, 14, 32, 14, 32, 20, 40, 20, 40, 50, 14, 50], PURPLE if placed else DARK, INK, 2)])
+    return out + lamp_dot(m.x(27), m.y(60), 4 * s, turned)
+
+
+symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(230, 40, 4.5, False, False), 1),
+                    hit("hitMc", 290, 100, 120, 140, 1),
+                    *[art(lock_plate(230, 40, 4.5, True, f == 6) + sparkle(350, 170, 8 + 3 * f), f) for f in range(2, 7)],
+                    art(lock_plate(230, 40, 4.5, True, True), 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(12, 3, "L3_m12_1", room_art=lock_plate(542, 190, 1.0, False, False))
+
+
+# m13: the candle stand: the candle (item 6), then a spark; its heat rolls the shutter up.
+def candle_stand(x, y, s, candle, flame, sensor):
+    m = Map(x, y, s)
+    out = m.prims([R(30, 40, 10, 90, METAL_D, INK, 2), R(10, 126, 50, 10, METAL, INK, 2, 3),
+                   P([12, 40, 58, 40, 50, 28, 20, 28], BRASS, INK, 2), R(8, 0, 54, 14, grad("#6a7488", "#2f3644"), INK, 2, 3)])
+    out += lamp_dot(m.x(35), m.y(7), 3 * s, sensor)
+    if candle:
+        out += m.prims([R(28, 10, 14, 20, "#f4ecd8", INK, 1.5, 3), L([35, 10, 35, 5], INK, 1.5)])
+    if flame > 0:
+        out += m.prims([E(35, 2 - 2 * flame, 4 * flame + 1, 7 * flame + 1, "#ffb030", "#e06010", 1)])
+    return out
+
+
+symbol("L3_m13_2", [art(clear_backing(candle_stand(214, 230, 1.0, False, 0, False)), 1),
+                    art(clear_backing(candle_stand(214, 230, 1.0, True, 0, False)), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m13_Spark", [E(520, 300, 40, 40, grad("#ffe07a", "#e08a2e"), INK, 3), P([512, 280, 530, 296, 518, 300, 532, 322, 506, 302, 518, 298], RED, INK, 1.5),
+                       *label_plate("SPARK", 520, 360, 90)])
+symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(262, 40, 2.2, False, 0, False), 1),
+                    hit("hitMc", 290, 50, 120, 90, 1),
+                    *[art(candle_stand(262, 40, 2.2, True, 0, False), f) for f in (2, 3, 4)],
+                    art(candle_stand(262, 40, 2.2, True, 0, False), 5), inst("ClickMc", "L3_m13_Spark", frames=5),
+                    *[art(candle_stand(262, 40, 2.2, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
+                    art(candle_stand(262, 40, 2.2, True, 1, True), (11, 12))],
+       frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
+S.hotspot(13, 3, "L3_m13_1", room_sym="L3_m13_2")
+
+
+# m14: the number lock behind the shutter: four number dials; the red book's page says 9 3 4 5.
+def number_lock(x, y, s, t=0.0):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 80, 80, grad("#c8ced4", "#7a838c"), INK, 2.5, 6)])
+    for i in range(4):
+        out += m.prims([R(6 + i * 18, 28, 15, 24, "#f8f4e6", INK, 1.5, 2)])
+    return out
+
+
+def lock14(t):
+    out = box(170, 60, 200, 250, "#8d99a6", 0) + box(390, 60, 150, 250, "#8d99a6", t)
+    return out
+
+
+click("L3_m14_Face", [R(170, 60, 370, 250, "#00000001", None), *label_plate("SET THE NUMBERS", 350, 340, 210)])
+symbol("L3_m14_1", [S.backdrop(3, 9), art(lock14(0) + number_lock(185, 90, 2.1), 1), inst("ClickMc", "L3_m14_Face", frames=1),
+                    art(lock14(0) + label_plate("TAP TO TURN", 350, 340, 170), 2),
+                    *[inst("d%d" % i, "L3_NumberDial", 180 + (i - 1) * 90, 130, 2) for i in range(1, 5)],
+                    art(lock14(0) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], 3),
+                    *[art(lock14(t / 5) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(lock14(1) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], 9), item("obj8_0", 8, 465, 185, 100, 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
+S.hotspot(14, 3, "L3_m14_1", room_art=number_lock(255, 100, 1.0))
+
+
+# m15: the bell stand: the bell (item 15) rung there opens its drawer on the candle (item 6).
+def bell_stand(x, y, s, bell, drawer):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 60, 90, 50, grad("#b8a080", "#7a6448"), INK, 3, 4), R(40, 0, 10, 60, METAL_D, INK, 2),
+                   L([45, 4, 70, 4, 70, 14], INK, 3), R(10, 70 + 20 * drawer, 70, 26, grad("#d8c0a0", "#9a8064"), INK, 2, 3)])
+    if bell:
+        out += m.prims([P([58, 40, 82, 40, 78, 18, 62, 18], BRASS, INK, 2)])
+    return out
+
+
+symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
+                    item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(210, 30, 3.0, False, 0), 1),
+                    hit("hitMc", 380, 30, 100, 110, 1),
+                    *[art(bell_stand(210, 30, 3.0, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
+                    *[art(bell_stand(210, 30, 3.0, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
+                    art(bell_stand(210, 30, 3.0, False, 1), 8)],
+       frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
+S.hotspot(15, 3, "L3_m15_1", room_sym="L3_m15_2")
+
+# =============================================================================================
+# View 4, the engine room: the second door (door2Mc), m16 .. m20 and the screwdriver (item 11)
+# =============================================================================================
+DOOR4 = (480, 62, 130, 310)
+moving("L3_door2Mc", lambda t: lab_door(*DOOR4, "#a85a4f", t, "VAULT"), 20)
+
+
+# m16: the coin machine: the silver coin (item 9) drops the golden key (item 18) into its tray.
+def coin_machine(x, y, s, t, lit):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 100, 180, grad("#c0584a", "#7a2e26"), INK, 3, 10), R(14, 16, 72, 50, grad(GLASS, "#6f98b0"), INK, 2, 6),
+                   R(62, 84, 10, 30, DARK, INK, 2, 3), R(16, 140, 68, 30, DARK, INK, 2, 4), TC("COIN", 38, 86, 40, 13, WHITE, True)])
+    out += lamp_dot(m.x(50), m.y(40), 7 * s, lit)
+    if t > 0:
+        out += m.prims([E(67, 84 + 40 * t, 8, 8, METAL_L, INK, 1.5)])
+    return out
+
+
+symbol("L3_m16_2", [art(coin_machine(64, 186, 1.0, 0, False), 1), art(coin_machine(64, 186, 1.0, 0, True), 2),
+                    item("obj18_0", 18, 114, 341, 36, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(270, 20, 1.6, 0, False), 1), hit("hitMc", 355, 140, 80, 80, 1),
+                    *[art(coin_machine(270, 20, 1.6, t / 4, t == 4), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(coin_machine(270, 20, 1.6, 0, True), 7), item("obj18_0", 18, 350, 268, 60, 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(16, 4, "L3_m16_1", room_sym="L3_m16_2")
+
+
+# m17: the marble run: the purple marble (item 4) rolls down and trips the second door's latch.
+def marble_run(x, y, s, marble_at):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 90, 170, grad("#b8c4b0", "#7a8a74"), INK, 3, 6), P([20, 6, 70, 6, 50, 30, 40, 30], METAL_L, INK, 2),
+                   L([45, 30, 78, 70, 12, 110, 78, 150], METAL_D, 8), L([45, 30, 78, 70, 12, 110, 78, 150], METAL_L, 4)])
+    if marble_at is not None:
+        pts = [(45, 20), (60, 50), (78, 70), (45, 90), (12, 110), (45, 130), (78, 150)]
+        px, py = pts[min(marble_at, len(pts) - 1)]
+        out += m.prims([E(px, py, 8, 8, PURPLE, INK, 1.5)])
+    return out
+
+
+symbol("L3_m17_2", [art(marble_run(368, 80, 1.0, None), 1), art(marble_run(368, 80, 1.0, 6), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m17_1", [S.backdrop(4, 9), art(marble_run(245, 10, 2.3, None), 1), hit("hitMc", 290, 10, 120, 70, 1),
+                    *[art(marble_run(245, 10, 2.3, i), f) for f, i in zip(range(2, 9), range(7))],
+                    art(marble_run(245, 10, 2.3, 6) + label_plate("CLICK!", 520, 340, 100), 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 9)))
+S.hotspot(17, 4, "L3_m17_1", room_sym="L3_m17_2")
+
+
+# m18: the screwed panel: the screwdriver (item 11) opens it on the shape lock's order (m11).
+def screw_panel(x, y, s, t):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 110, 84, "#2a2f36", INK, 2, 4)]) + shapes_row(m.x(22), m.y(44), [4, 3, 2, 1], m.d(9), m.d(22))
+    if t < 1:
+        out += m.prims([R(0, 84 * t, 110, 84, grad("#b8c0c8", "#7a838c"), INK, 2.5, 4)])
+        for sx, sy in ((10, 10), (100, 10), (10, 74), (100, 74)):
+            out += m.prims([E(sx, sy + 84 * t, 5, 5, METAL_L, INK, 1.5), L([sx - 3, sy + 84 * t, sx + 3, sy + 84 * t], INK, 1.5)])
+    return out
+
+
+symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(170, 60, 3.3, 0), 1), hit("hitMc", 160, 40, 100, 100, 1),
+                    *[art(screw_panel(170, 60, 3.3, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(screw_panel(170, 60, 3.3, 1) + label_plate("1st   2nd   3rd   4th", 350, 330, 300), 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(18, 4, "L3_m18_1", room_sym="L3_m18_2")
+
+
+# m19: the knob safe: its cover, then the knob and four lamps; m20's plate shows the four turns.
+def knob_safe(x, y, s, t):
+    return box(x, y, 110 * s, 110 * s, "#5f7a8c", t)
+
+
+symbol("L3_m19_2", [art(knob_safe(210, 256, 1.0, 0) + knob_glyph(265, 311, 22, 180), 1), art(knob_safe(210, 256, 1.0, 1), 2),
+                    item("obj10_0", 10, 265, 311, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m19_Face", [R(190, 40, 320, 320, "#00000001", None), *label_plate("TURN THE KNOB", 350, 330, 190)])
+
+
+def knob_face():
+    out = knob_safe(190, 40, 2.9, 0) + [E(350, 230, 100, 100, grad("#f8f4e6", "#d0c8b0"), INK, 3)]
+    for i in range(12):
+        b = math.radians(i * 30)
+        out.append(L([r1(350 + 84 * math.sin(b)), r1(230 - 84 * math.cos(b)), r1(350 + 98 * math.sin(b)),
+                      r1(230 - 98 * math.cos(b))], INK, 3))
+    return out
+
+
+symbol("L3_m19_1", [S.backdrop(4, 9), art(knob_safe(190, 40, 2.9, 0) + knob_glyph(350, 200, 80, 180), 1),
+                    inst("ClickMc", "L3_m19_Face", frames=1),
+                    art(knob_face(), (2, 3)), inst("a1", "L3_Knob", 350, 230, 2, rotation=180),
+                    *[inst("d%d" % i, "L3_Lamp", 216 + (i - 1) * 62, 42, 2, 0.75) for i in range(1, 5)],
+                    *[art(knob_safe(190, 40, 2.9, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(knob_safe(190, 40, 2.9, 1), 9), item("obj10_0", 10, 370, 200, 100, 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
+S.hotspot(19, 4, "L3_m19_1", room_sym="L3_m19_2")
+
+
+# m20: the gear train: the gold gear (item 7) completes it; its plate then shows the knob's turns.
+def gears(x, y, s, gear, turn):
+    from ..primitives import gear_pts
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 130, 90, grad("#a0aab4", "#5f6972"), INK, 3, 6)])
+    for cx, cy, r, c in ((30, 46, 24, BRASS), (100, 46, 24, BRASS)):
+        out += m.prims([P(gear_pts(cx, cy, r, r - 6, 10), c, INK, 2), E(cx, cy, 5, 5, INK, None)])
+    if gear:
+        out += m.prims([P(gear_pts(65, 46, 18, 13, 8), GOLD, INK, 2), E(65, 46, 4, 4, INK, None)])
+        out += m.prims([L([65, 46, 65 + 12 * math.cos(turn), 46 + 12 * math.sin(turn)], INK, 2)])
+    else:
+        out += m.prims([E(65, 46, 5, 5, DARK, INK, 1.5)])
+    return out
+
+
+def knob_plate(x, y):
+    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 6, 420, 16, INK, True)]
+    for i, a in enumerate((-90, 0, 120, -30)):
+        out += knob_glyph(x + 70 + i * 95, y + 72, 32, a, i + 1)
+    return out
+
+
+symbol("L3_m20_2", [art(gears(330, 280, 0.9, False, 0), 1), art(gears(330, 280, 0.9, True, 0), 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m20_1", [S.backdrop(4, 8), art(gears(170, 30, 2.8, False, 0), 1), hit("hitMc", 310, 110, 100, 100, 1),
+                    *[art(gears(170, 30, 2.8, True, f * 0.7), f) for f in range(2, 8)],
+                    art(gears(170, 30, 2.8, True, 0), 8),
+                    art(knob_plate(140, 240), 8)],
+       frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
+S.hotspot(20, 4, "L3_m20_1", room_sym="L3_m20_2")
+
+# =============================================================================================
+# View 5, the vault: the exit door (ExitMc), m21 .. m25 and the lens (item 17)
+# =============================================================================================
+EXIT = (430, 56, 170, 316)
+
+
+def vault_door(t, glow=0.0):
+    x, y, w, h = EXIT
+    out = [R(x - 16, y - 16, w + 32, h + 16, grad("#5a6478", "#2a303a"), INK, 4, 8),
+           R(x, y, w, h, grad("#fffbe0", "#ffe08a"), INK, 2)]
+    if glow > 0:
+        out += [R(x, y, w, h, radial("#ffffff" + "%02x" % int(255 * min(1, glow)), "#fff4b000"), None)]
+    dw = w * (1 - 0.9 * t)
+    out += [R(x, y, dw, h, grad("#c8ccd2", "#7a8088", 0), INK, 4, 4)]
+    if t < 0.5:
+        cx, cy = x + dw / 2, y + h / 2
+        out += [E(cx, cy, 46 * (1 - t), 46, grad(METAL_L, METAL_D), INK, 3), E(cx, cy, 10, 10, INK, None)]
+        for a in range(0, 360, 60):
+            b = math.radians(a + 120 * t)
+            out.append(L([r1(cx + 12 * math.cos(b)), r1(cy + 12 * math.sin(b)), r1(cx + 40 * (1 - t) * math.cos(b)),
+                          r1(cy + 40 * math.sin(b))], INK, 5))
+    return out
+
+
+click("L3_Exit_Click", [R(EXIT[0] + 20, EXIT[1], EXIT[2] - 20, EXIT[3], "#ffffff01", None),
+                        *label_plate("EXIT", EXIT[0] + 95, EXIT[1] + 40, 90)])
+
+
+def escaped(k):
+    out = [R(0, 0, W, H, "#fff6d0" + "%02x" % min(230, 40 + k * 12), None)]
+    if k >= 6:
+        out += [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
+                TC("You escaped!", 350, 190, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 244, 400, 18, INK)]
+    return out
+
+
+# "a1" shut, "a2" and 20 frames opening, "a3" open (its doorway taps), "a4" the light floods out and
+# the message stays two seconds, "a5" the end, "a6" the same picture (a resumed end).
+EXIT_OPEN, EXIT_A4 = 23, 24
+EXIT_END = EXIT_A4 + 60
+symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t) for t in range(1, 21)],
+                     art(vault_door(1), (EXIT_OPEN, EXIT_END + 1)), inst("ClickMc", "L3_Exit_Click", frames=EXIT_OPEN),
+                     *[art(vault_door(1, k / 10) + escaped(k), EXIT_A4 + k) for k in range(10)],
+                     art(vault_door(1, 1) + escaped(12), (EXIT_A4 + 10, EXIT_END + 1))],
+       frames=EXIT_END + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", EXIT_OPEN), ("a4", EXIT_A4), ("a5", EXIT_END),
+                                             ("a6", EXIT_END + 1)))
+
+
+# m21: the lever: pulled down, it unlocks the floor hatch (m25).
+def lever(x, y, s, t):
+    m = Map(x, y, s)
+    a = math.radians(-40 + 80 * t)
+    out = m.prims([R(0, 0, 70, 110, grad("#8d99a6", "#4f5966"), INK, 3, 6), R(30, 20, 10, 70, DARK, INK, 1.5, 4),
+                   L([35, 55, 35 + 40 * math.sin(a + math.pi / 2 * 0), 55 - 40 * math.cos(a)], INK, 6),
+                   E(35 + 40 * math.sin(a), 55 - 40 * math.cos(a), 9, 9, RED, INK, 2)])
+    return out + lamp_dot(m.x(35), m.y(100), 4 * s, t >= 1)
+
+
+symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0), 1), art(lever(70, 96, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m21_Lever", clear_backing([E(280, 90, 40, 40, RED, INK, 3), L([300, 120, 340, 190], INK, 10), *label_plate("PULL", 210, 70, 80)]))
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(220, 20, 3.2, 0), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
+                    *[art(lever(220, 20, 3.2, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(lever(220, 20, 3.2, 1), 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(21, 5, "L3_m21_1", room_sym="L3_m21_2")
+
+
+# m22: the statue: the green gem (item 12) in its eye opens its mouth on the blue bottle (item 13).
+def statue(x, y, s, eye, mouth):
+    m = Map(x, y, s)
+    out = m.prims([R(10, 150, 80, 70, grad("#c8c0b0", "#8a8272"), INK, 3, 4), E(50, 80, 42, 70, grad("#d8d0c0", "#9a9282"), INK, 3),
+                   E(34, 60, 9, 7, GREEN if eye else DARK, INK, 2), E(66, 60, 9, 7, GREEN, INK, 2),
+                   R(30, 100, 40, 10 + 26 * mouth, DARK, INK, 2, 4)])
+    if eye:
+        out += m.prims([E(34, 60, 14, 12, "#7cf07a40", None), E(66, 60, 14, 12, "#7cf07a40", None)])
+    return out
+
+
+symbol("L3_m22_2", [art(statue(190, 150, 1.0, False, 0), 1), art(statue(190, 150, 1.0, True, 1), 2),
+                    item("obj13_0", 13, 240, 270, 26, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m22_1", [S.backdrop(5, 7), art(statue(250, 0, 1.9, False, 0), 1), hit("hitMc", 270, 90, 70, 70, 1),
+                    *[art(statue(250, 0, 1.9, True, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(statue(250, 0, 1.9, True, 1), 7), item("obj13_0", 13, 345, 240, 60, 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(22, 5, "L3_m22_1", room_sym="L3_m22_2")
+
+
+# m23: the exit's lock box: the golden key (item 18) in its keyhole.
+def key_lock(x, y, s, t):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 60, 76, grad("#e0c060", "#9a7a28"), INK, 3, 6), E(30, 30, 8, 8, DARK, None),
+                   P([26, 32, 34, 32, 36, 54, 24, 54], DARK, None)])
+    if t > 0:
+        a = math.radians(90 * t)
+        out += m.prims([L([30, 38, 30 + 22 * math.sin(a), 38 - 22 * math.cos(a)], GOLD, 7)])
+    return out + lamp_dot(m.x(30), m.y(68), 4 * s, t >= 1)
+
+
+symbol("L3_m23_2", [art(key_lock(344, 186, 1.0, 0), 1), art(key_lock(344, 186, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m23_1", [S.backdrop(5, 7), art(key_lock(260, 40, 3.0, 0), 1), hit("hitMc", 300, 100, 100, 100, 1),
+                    *[art(key_lock(260, 40, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(key_lock(260, 40, 3.0, 1), 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+S.hotspot(23, 5, "L3_m23_1", room_sym="L3_m23_2")
+
+
+# m24: the letter lock: four letter dials; the lens shows C E G D. Gives the treasure map.
+def letter_lock(x, y, s, t):
+    m = Map(x, y, s)
+    out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#a0708a", t)
+    if t == 0:
+        for i, c in enumerate("ABCD"):
+            out += m.prims([R(6 + i * 21, 30, 18, 26, "#f8f4e6", INK, 1.5, 3), TC(c, 15 + i * 21, 32, 18, 14, INK, True)])
+    return out
+
+
+symbol("L3_m24_2", [art(letter_lock(76, 270, 0.9, 0), 1), art(letter_lock(76, 270, 0.9, 1), 2), item("obj14_0", 14, 125, 308, 40, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m24_Face", [R(170, 60, 360, 280, "#00000001", None), *label_plate("SET THE LETTERS", 350, 300, 210)])
+symbol("L3_m24_1", [S.backdrop(5, 9), art(letter_lock(170, 50, 3.3, 0), 1), inst("ClickMc", "L3_m24_Face", frames=1),
+                    art(box(170, 50, 363, 277, "#a0708a") + label_plate("TAP TO TURN", 350, 300, 170), 2),
+                    *[inst("d%d" % i, "L3_LetterDial", 190 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
+                    art(box(170, 50, 363, 277, "#a0708a") + [TC("C  E  G  D", 350, 160, 360, 44, INK, True)], 3),
+                    *[art(letter_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(letter_lock(170, 50, 3.3, 1), 9), item("obj14_0", 14, 370, 190, 110, 9)],
+       frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
+S.hotspot(24, 5, "L3_m24_1", room_sym="L3_m24_2")
+
+
+# m25: the floor hatch: open once the lever is pulled; the green gem (item 12) lies inside.
+def hatch(x, y, s, t):
+    m = Map(x, y, s)
+    out = m.prims([P([0, 40, 120, 40, 106, 0, 14, 0], DARK, INK, 3)])
+    lift = 40 * (1 - t)
+    out += m.prims([P([0, 40, 120, 40, 106, 40 - lift, 14, 40 - lift], grad("#9aa3ad", "#5f6972"), INK, 3)])
+    if t < 0.5:
+        out += m.prims([R(50, 40 - lift + 8, 20, 8, METAL_L, INK, 1.5, 3)])
+    return out
+
+
+# The hatch lies flat on the floor: its touch area reaches a little above it (48 units high).
+HATCH_PAD = [R(290, 322, 120, 50, "#00000000", None)]
+symbol("L3_m25_2", [art(HATCH_PAD + hatch(290, 330, 1.0, 0), 1), art(HATCH_PAD + hatch(290, 330, 1.0, 1), 2),
+                    item("obj12_0", 12, 350, 352, 26, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+symbol("L3_m25_1", [S.backdrop(5, 8), art(hatch(140, 140, 3.5, 0), 1),
+                    *[art(hatch(140, 140, 3.5, t / 6), f) for f, t in zip(range(2, 8), range(1, 7))],
+                    art(hatch(140, 140, 3.5, 1), 8), item("obj12_0", 12, 350, 215, 90, 8)],
+       frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
+S.hotspot(25, 5, "L3_m25_1", room_sym="L3_m25_2")
+
+# =============================================================================================
+# The close-up window "InWind": one close-up per item that opens (frames 1..5), "empty" on 6.
+# While open it darkens and covers the room and its arrows and takes their touches (modal).
+# =============================================================================================
+PANEL = (40, 50, 620, 390)
+
+
+def window_frame():
+    x, y, w, h = PANEL
+    return [R(0, 0, W, H, "#0e1420b0", None), R(x + 4, y + 8, w, h, "#00000050", None, 0, 22),
+            R(x, y, w, h, grad("#eef2f6", "#c8d2dc"), INK, 4, 22), R(x + 12, y + 12, w - 24, h - 24, None, "#9aa8b6", 2, 16)]
+
+
+def note(x, y, w, h, title, body, colour=INK):
+    return [R(x, y, w, h, grad(PAPER, PAPER_D), INK, 3, 6), TC(title, x + w / 2, y + 16, w, 20, BLUE, True),
+            TC(body, x + w / 2, y + h / 2 - 20, w, 40, colour, True)]
+
+
+# in_1, the little chest (item 5): open, with the counter box's code.
+symbol("L3_in_1", [art([R(150, 250, 400, 120, grad("#a8743f", "#6e4726"), INK, 4, 8),
+                        P([150, 250, 550, 250, 520, 130, 180, 130], "#3b2616", INK, 3)] +
+                       note(210, 110, 280, 150, "COUNTER BOX", "7  3  5  3") +
+                       [TC("tap dials 1, 2, 3, 4 in turn", 350, 230, 280, 16, INK)])], labels=labels_of(("a1", 1)))
+# in_2, the envelope (item 8): the letter with the safe's code.
+symbol("L3_in_2", [art(note(170, 90, 360, 280, "Dear colleague,", "SAFE: 5 3 7 5") +
+                       [TC("The keypad clears at a wrong key.", 350, 300, 360, 16, INK)])], labels=labels_of(("a1", 1)))
+# in_3, the red book (item 2): a tap opens it on the number lock's page.
+click("L3_in3_Cover", [R(230, 90, 240, 300, grad("#d0584a", "#8e2f26", 0), INK, 4, 10),
+                       R(250, 110, 200, 60, "#f3e6b8", INK, 2, 4), TC("NUMBERS", 350, 124, 200, 22, INK, True),
+                       *label_plate("OPEN", 350, 320, 90)])
+symbol("L3_in_3", [inst("ClickMc", "L3_in3_Cover", frames=1),
+                   art([R(110, 90, 480, 290, grad("#d0584a", "#8e2f26", 0), INK, 4, 12),
+                        R(126, 102, 220, 266, grad(PAPER, "#eadcbc", 0), INK, 2, 4),
+                        R(354, 102, 220, 266, grad("#eadcbc", PAPER, 0), INK, 2, 4),
+                        TC("The shutter's lock", 236, 130, 220, 18, INK, True), TC("9  3  4  5", 464, 200, 220, 40, RED, True)], 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+# in_4, the lens (item 17): held up to the lid's scratches, it shows the letter lock's code.
+click("L3_in4_Look", clear_backing([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6),
+                                    TC("...tiny scratches...", 350, 210, 360, 16, INK), *label_plate("LOOK CLOSER", 350, 320, 160)]))
+symbol("L3_in_4", [inst("ClickMc", "L3_in4_Look", frames=1),
+                   art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 220, 130, 130, grad("#e8f4fa", GLASS), INK, 8),
+                        TC("C  E  G  D", 350, 196, 240, 44, INK, True), L([440, 320, 520, 400], INK, 16)], 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+
+
+# in_5, the treasure map (item 14): the blue ink (item 13) shows where the silver coin (item 9) is.
+def map_art(ink, shown):
+    out = [P([120, 100, 260, 80, 420, 100, 580, 80, 580, 360, 420, 380, 260, 360, 120, 380], grad(PAPER, PAPER_D), INK, 4),
+           L([170, 320, 240, 250, 320, 290, 400, 200], RED, 4)]
+    if ink > 0:
+        out += [E(440, 190, 80 * ink, 60 * ink, "#3f6fb0" + "%02x" % int(120 * ink), None)]
+    if shown:
+        out += [L([420, 170, 460, 210], RED, 8), L([460, 170, 420, 210], RED, 8)]
+    else:
+        out += [TC("?", 440, 160, 80, 40, "#8a7a60", True)]
+    return out
+
+
+symbol("L3_in_5", [art(map_art(0, False), 1), hit("hitMc", 390, 140, 100, 100, 1),
+                   *[art(map_art(t / 5, False), f) for f, t in zip(range(2, 7), range(1, 6))],
+                   art(map_art(1, True), 7), item("obj9_0", 9, 440, 270, 70, 7)],
+       frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
+
+symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d" % k, frames=k) for k in range(1, 6)],
+       frames=6, labels=labels_of(*[("a%d" % k, k) for k in range(1, 6)], ("empty", 6)))
+
+# =============================================================================================
+# The five views and the scene
+# =============================================================================================
+VIEW_DECOR = {
+    1: VIEW1_DECOR,
+    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 76, 160, 18, "#ff6a5a", True)],
+    3: [R(0, 240, 210, 12, "#6e4726", INK, 2, 3)],
+    4: [L([0, 60, 700, 60], "#6f7882", 10), L([0, 60, 700, 60], "#a9b2ba", 4), R(320, 60, 30, 12, METAL_D, None)],
+    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 28, 150, 22, GOLD, True)],
+}
+# Children of each view, bottom first: moving clips that hotspots lie on come first.
+VIEW_CHILDREN = {
+    1: ["m1", "m2", "m3", "m4", "m5", "m6", "m7"],
+    2: ["gateMc", "m9", "m8", "laserline"],
+    3: ["doorMc", "m12", "m10", "m11", "m13", "m14", "slider", "m15"],
+    4: ["door2Mc", "m16", "m17", "m18", "m19", "m20"],
+    5: ["m21", "m22", "m23", "m24", "m25", "ExitMc"],   # the exit's closing light covers the room
+}
+LOOSE = {1: ("obj15_0", 15, 390, 398, 52), 4: ("obj11_0", 11, 420, 400, 52), 5: ("obj17_0", 17, 200, 398, 52)}
+
+for _v in range(1, 6):
+    ch = [art(lab_wall(_v) + VIEW_DECOR[_v])]
+    for _n in VIEW_CHILDREN[_v]:
+        ch.append(inst(_n, "L3_" + _n if not _n.startswith("m") else "L3_" + _n))
+    if _v in LOOSE:
+        nm, n, cx, cy, sz = LOOSE[_v]
+        ch.append(item(nm, n, cx, cy, sz))
+    symbol("L3_View%d" % _v, ch)
+
+CLOSE_XY = (636, 54)
+symbol("LevelMClip6", [
+    *[inst("Clip%d" % v, "L3_View%d" % v, frames=v) for v in range(1, 6)],
+    inst("RightBtn", "L3_BtnRight", W - ARROW - 6, 200, (1, 5)),
+    inst("LeftBtn", "L3_BtnLeft", 6, 200, (1, 5)),
+    inst("UpBtn", "L3_BtnUp", (W - ARROW) / 2, 8, (1, 5), visible=False),
+    inst("DownBtn", "L3_BtnDown", (W - ARROW) / 2, 372, (1, 5), visible=False),
+    inst("InWind", "L3_InWind", frames=(1, 5)),
+    inst("CloseBtn", "L3_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 5), visible=False),
+], frames=5, labels=labels_of(*[("a%d" % v, v) for v in range(1, 6)]))
+
+
+# =============================================================================================
+# What the level script reaches in the scene (the checker's table)
+# =============================================================================================
+def hp(k, *rest):
+    """The path of hotspot k (and of clips inside it) from the scene."""
+    return ".".join(["Clip%d" % S.hotspots[k], "m%d" % k] + list(rest))
+
+
+def drop(k, reward=None):
+    """A close-up that waits for one drop on "a1" and rests on "a3" (with its reward)."""
+    return (hp(k, "m%d_1" % k), [("a1!", ["hitMc"]), ("a2", []), ("a3", [reward] if reward else [])])
+
+
+def nested(k, controls, reward):
+    return (hp(k, "m%d_1" % k), [("a1", ["ClickMc"]), ("a2", controls), ("a3", []), ("a4", [reward])])
+
+
+def picture(k, *states):
+    return (hp(k, "m%d_2" % k), [("a%d" % (i + 1), list(s)) for i, s in enumerate(states)])
+
+
+REQUIRED = [
+    ("", [("a1", ["Clip1", "InWind", "CloseBtn", "RightBtn", "LeftBtn", "UpBtn", "DownBtn"]), ("a2", ["Clip2"]),
+          ("a3", ["Clip3"]), ("a4", ["Clip4"]), ("a5", ["Clip5"])]),
+    ("Clip1", [(None, ["obj15_0"] + ["m%d" % k for k in range(1, 8)])]),
+    ("Clip2", [(None, ["m8", "m9", "laserline", "gateMc"])]),
+    ("Clip3", [(None, ["m%d" % k for k in range(10, 16)] + ["slider", "doorMc"])]),
+    ("Clip4", [(None, ["obj11_0"] + ["m%d" % k for k in range(16, 21)] + ["door2Mc"])]),
+    ("Clip5", [(None, ["obj17_0"] + ["m%d" % k for k in range(21, 26)] + ["ExitMc"])]),
+    ("Clip2.laserline", [("a1", []), ("a2", []), ("a3", [])]),
+    ("Clip2.gateMc", [("a1", []), ("a2", []), ("a3", [])]),
+    ("Clip3.slider", [("a1", []), ("a2", []), ("a3", []), ("a4", ["obj8_0"])]),
+    ("Clip3.doorMc", [("a1", []), ("a2", []), ("a3", [])]),
+    ("Clip4.door2Mc", [("a1", []), ("a2", []), ("a3", [])]),
+    ("Clip5.ExitMc", [("a1", []), ("a2", []), ("a3", ["ClickMc"]), ("a4", []), ("a5", []), ("a6$", [])]),
+    picture(1, [], ["obj1_0"]),
+    (hp(1, "m1_1"), [("a1", ds(4)), ("a2", []), ("a3", ["obj1_0"])]),
+    picture(2, [], ["obj2_0"]), drop(2, "obj2_0"),
+    picture(3, [], ["obj3_0"]), nested(3, ds(3), "obj3_0"),
+    picture(4, [], ["obj4_0"]), drop(4, "obj4_0"),
+    picture(5, [], []), (hp(5, "m5_1"), [("a1", ["ClickMc"]), ("a2", [])]),
+    picture(6, [], [], ["obj5_0"]),
+    (hp(6, "m6_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["ClickMc"]), ("a4", []), ("a5", ["obj5_0"])]),
+    (hp(7, "m7_1"), [("a1", [])]),
+    (hp(8, "m8_1"), [("a1", ds(12)), ("a2", []), ("a3", [])]),
+    picture(9, [], []),
+    (hp(9, "m9_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3!", ["hitMc1"]), ("a4", []), ("a5", [])]),
+    picture(10, [], ["obj16_0"]), nested(10, ds(10), "obj16_0"),
+    picture(11, [], ["obj7_0"]), nested(11, ds(4), "obj7_0"),
+    drop(12),
+    picture(13, [], []),
+    (hp(13, "m13_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3", ["ClickMc"]), ("a4", []), ("a5", [])]),
+    nested(14, ds(4), "obj8_0"),
+    picture(15, [], ["obj6_0"]), drop(15),
+    picture(16, [], ["obj18_0"]), drop(16, "obj18_0"),
+    picture(17, [], []), drop(17),
+    picture(18, [], []), (hp(18, "m18_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3$", [])]),
+    picture(19, [], ["obj10_0"]), nested(19, ["a1"] + ds(4), "obj10_0"),
+    picture(20, [], []), (hp(20, "m20_1"), [("a1!", ["hitMc"]), ("a2", []), ("a3$", [])]),
+    picture(21, [], []), (hp(21, "m21_1"), [("a1", ["ClickMc"]), ("a2", []), ("a3", [])]),
+    picture(22, [], ["obj13_0"]), drop(22, "obj13_0"),
+    picture(23, [], []), drop(23),
+    picture(24, [], ["obj14_0"]), nested(24, ds(4), "obj14_0"),
+    picture(25, [], ["obj12_0"]), (hp(25, "m25_1"), [("a1", []), ("a2", []), ("a3", ["obj12_0"])]),
+    ("InWind", [("a%d" % k, ["in_%d" % k]) for k in range(1, 6)] + [("empty", [])]),
+    ("InWind.in_1", [("a1", [])]),
+    ("InWind.in_2", [("a1", [])]),
+    ("InWind.in_3", [("a1", ["ClickMc"]), ("a2", [])]),
+    ("InWind.in_4", [("a1", ["ClickMc"]), ("a2", [])]),
+    ("InWind.in_5", [("a1!", ["hitMc"]), ("a2", []), ("a3", ["obj9_0"])]),
+] + [(hp(k), [("a1", []), ("a2", ["m%d_1" % k])]) for k in range(1, 26)]
+
+# Controls the script steps frame by frame: (clip path, label of their face, child names, frame count)
+CONTROLS = [
+    (hp(1, "m1_1"), "a1", ds(4), 10), (hp(3, "m3_1"), "a2", ds(3), 10),
+    (hp(8, "m8_1"), "a1", ds(12), 2), (hp(10, "m10_1"), "a2", ds(10), 2),
+    (hp(11, "m11_1"), "a2", ds(4), 5), (hp(14, "m14_1"), "a2", ds(4), 11), (hp(24, "m24_1"), "a2", ds(4), 8),
+    (hp(19, "m19_1"), "a2", ds(4), 2),
+]
+
+TABLE = Table("LevelMClip6", REQUIRED, CONTROLS)
+
+# What this module writes, how each file is checked, and whether the level menu opens its door.
+OUTPUTS = [S.lib]
+OPEN = True
+TABLES = {S.lib.filename: TABLE}
