@@ -231,6 +231,46 @@ void BusyFrameCold(benchmark::State& state) {
     Runtime::get().reset();
 }
 
+// ---------------------------------------------------------------- a level's views, from content/
+
+// A level's view as the window plays it while an item is dragged across it: the frame loop runs
+// and the copy moves every frame, so every frame is drawn anew (a still view draws nothing new).
+Library& gameContent() {
+    static Library lib;
+    static bool loaded = false;
+    if (!loaded) {
+        lib.loadDir(FOURDOORS_CONTENT_DIR);
+        lib.validate();
+        loaded = true;
+    }
+    return lib;
+}
+
+void LevelViewDrag(benchmark::State& state, const char* scene, int view, const char* item) {
+    Runtime::get().reset();
+    Library& lib = gameContent();
+    Stage& st = Runtime::get().stage();
+    ClipPtr room = lib.create(scene);
+    st.addChild(room);
+    room->gotoAndStop(view);
+    ClipPtr copy = lib.create(item);
+    st.addChild(copy);
+    Screen s;
+    Renderer r(s.sdl, FOURDOORS_CONTENT_DIR);
+    for (int i = 0; i < 5; ++i) r.draw(st);
+    int f = 0;
+    for (auto _ : state) {
+        Runtime::get().runFrame();
+        copy->x = 60 + (f * 7) % 580;
+        copy->y = 80 + (f * 3) % 300;
+        r.draw(st);
+        SDL_RenderPresent(s.sdl);
+        ++f;
+    }
+    state.counters["blits"] = r.lastFrame().blits;
+    Runtime::get().reset();
+}
+
 // Level 3's busiest views from the game's own content, every frame moving: the workshop while its
 // shutter rolls up and its door swings open (over and over), the vault while the exit's light
 // floods out. The frame loop runs and the software renderer draws, as in the window.
@@ -308,6 +348,11 @@ int main(int argc, char** argv) {
         buildBusy();
         return screenshot(Runtime::get().stage(), "", argv[2]) ? 0 : 1;
     }
+    // Level 4's four views, and level 1's busiest for comparison.
+    for (int v = 1; v <= 4; ++v)
+        benchmark::RegisterBenchmark(("Level4View" + std::to_string(v) + "Drag").c_str(), LevelViewDrag, "LevelMClip7", v,
+                                     "L4Item27");
+    benchmark::RegisterBenchmark("Level1View6Drag", LevelViewDrag, "LevelMClip4", 6, "L1Item13");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

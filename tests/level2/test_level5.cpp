@@ -241,4 +241,67 @@ TEST_F(Level5Scene, ThePlanesTowLineIsOffOnceTheCrankIsInTheDoor) {
     }
 }
 
+TEST_F(Level5Scene, AResumedZoomShowsItsCloseUpInItsState) {
+    // Load zooms the saved hotspot again on a new scene, before and after its callbacks are wired.
+    struct Case {
+        int k;
+        std::vector<int> flags;
+        const char* label;  // the close-up's label
+    };
+    const std::vector<Case> cases = {
+        {1, {}, "a1"},          {1, {22}, "a3"},         {2, {39}, "a1"},         // the hangar
+        {4, {3}, "a2"},         {5, {}, "a1"},           {3, {20}, "a1"},         // the courtyard
+        {12, {36}, "a2"},       {12, {36, 37}, "a3"},    {14, {32}, "a1"},        // the stairwell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("m" + std::to_string(c.k) + " at " + c.label);
+        Globe5::reset_fun();
+        setFlags(c.flags);
+        if (c.k == 2) Globe5::CompleteArr[2] = 0;
+        if (c.k == 14) Globe5::CompleteArr[14] = 0;
+        enter(viewOf(c.k), c.k);
+        EXPECT_EQ(hot(c.k)->currentFrame(), 2);
+        EXPECT_EQ(closeup(c.k)->currentLabel(), c.label);
+        EXPECT_TRUE(MainClass::DOWNPRESSED);
+        display::Runtime::get().advance(400);   // the close-ups that arm after 300 ms have armed
+        EXPECT_TRUE(doc->mouseChildren);
+    }
+}
+
+TEST_F(Level5Scene, CloseUpsAndTheWindowTakeTheTouchesOfWhatLiesUnder) {
+    auto tapAt = [](const display::DisplayObject& o) {
+        const display::Rect b = o.stageBounds();
+        display::Runtime::get().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+        display::Runtime::get().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    };
+    // The pond drained; the shovel taken and its window open over the pond's close-up.
+    Globe5::reset_fun();
+    setFlags({8, 9, 10, 11, 12});
+    Globe5::CompleteArr[7] = 0;
+    Globe5::ObjectTakeArr[9] = 1;
+    Globe5::array = {9};
+    enter(2, 7);
+    display::ObjPtr candle = closeup(7)->child("obj7_0");
+    ClipPtr window = scene()->clip("InWind");
+    MainClass::INWIND_INT = 9;
+    window->gotoAndStop(5);
+    ResetClass::InCallFun();
+    tapAt(*candle);
+    display::Runtime::get().advance(1500);
+    EXPECT_EQ(Globe5::ObjectTakeArr[7], 0);
+    EXPECT_EQ(Globe5::array, (std::vector<int>{9}));
+    // Closed, the same touch takes the candle.
+    display::Event close{display::EventType::Click};
+    MainClass::CloseBtnFun(close);
+    tapAt(*candle);
+    display::Runtime::get().advance(1500);
+    EXPECT_EQ(Globe5::ObjectTakeArr[7], 1);
+    // With the pump zoomed, a touch where the garden safe stands zooms nothing else.
+    enter(2, 4);
+    ClipPtr safe = hot(3);
+    tapAt(*safe);
+    EXPECT_EQ(safe->currentFrame(), 1);
+    EXPECT_EQ(MainClass::TopCount, 4);
+}
+
 }  // namespace

@@ -11,6 +11,20 @@
 // clue item leaves the strip (if any), the controls are unhooked and, 300 ms later, the close-up
 // plays from its reveal label. The hold's release and the reveal run in that order in the same
 // tick, so nothing can slip in between; a close-up closed meanwhile plays nothing.
+//
+// A level configures one CodeEntry a code, with its own fields, and its handlers delegate:
+//
+//   const puzzles::CodeEntry& codeM25() {
+//       static const puzzles::CodeEntry c{.closeup = &Level4::LEVEL4_FRAMEMC6_SUB25_M25, .controls = 6,
+//           .entry = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str, .answer = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_str1,
+//           .last = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Clip, .flags = &Globe4::HitProcessArr,
+//           .clueFlag = 52, .solvedFlag = 53, .removeItem = 8, .revealLabel = "a3",
+//           .wrong = puzzles::CodeEntry::Wrong::ClearAtOnce, .holdEachTap = false,
+//           .onTap = &Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun, .glow = nullptr};
+//       return c;
+//   }
+//   void Level4::LEVEL4_FRAMEMC6_SUB25_M25_Numberfun(Event& e) { puzzles::tap(codeM25(), e); }
+//   ... and the face's resting label calls puzzles::arm(codeM25()).
 #include <string>
 #include <vector>
 

@@ -3,7 +3,17 @@
 // (the wrap frame turns back to frame 1). When every dial shows its answer and the lock's gate
 // flag is set, the dials let go, the nested face is closed for the Down arrow, input freezes and,
 // 300 ms later, the close-up plays on from its opening label (whose callbacks record it solved).
-// A level describes each lock with one DialLock and calls these from its named handlers.
+// A level describes each lock with one DialLock and calls these from its named handlers; a lock
+// is a frame grid (FrameGrid.h) whose dials are tapped themselves:
+//
+//   const puzzles::DialLock& lockM3() {
+//       static const puzzles::DialLock l{.closeup = &Level5::LEVEL5_FRAMEMC2_SUB3_M3, .dials = 4, .wrap = 8,
+//                                        .answer = &Level5::LEVEL5_FRAMEMC2_SUB3_M3_FinArray, .gateFlag = 20,
+//                                        .changefun = &Level5::LEVEL5_FRAMEMC2_SUB3_M3_changefun};
+//       return l;
+//   }
+//   void Level5::LEVEL5_FRAMEMC2_SUB3_M3_changefun(Event& e) { puzzles::dialTap(lockM3(), e); }
+//   ... and the face's resting label calls puzzles::armDials(lockM3()).
 #include <vector>
 
 #include "display/DisplayObject.h"

@@ -342,7 +342,7 @@ def hangar_door(m, up=0.0, bolt=True, crank=False, turn=0.0):
 
 
 M2_NEAR = Map(120, 40, 1.25)
-_end = 2 + 70      # the door rolls up over 40 frames, then the message stays for 30 (2 s and more)
+_end = 2 + 100     # the door rolls up over 40 frames; its message shows from frame 30 for 2.4 s
 _ROLL = 40
 # The rolling door: one drawing of its slats slid up behind the doorway's edge, and the crank
 # turned in eighths, so that every frame of the opening is a copy of drawings made once.
@@ -364,7 +364,7 @@ symbol("L2_m2_2", [
     # "a2": the crank turns and the door rolls up on the airfield
     *_door_frames,
     *on((42, _end + 1), hangar_door(M2_ROOM, 1.0, bolt=False, crank=True)),
-    art(_msg, (42, _end + 1)),
+    art(_msg, (30, _end + 1)),
 ], frames=_end + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", _end), ("a4", _end + 1)))
 
 
@@ -879,6 +879,10 @@ _in2 = [big_item(22, 180, 220, 200), art([T("Three things open the little chest"
 for _i, (_n, _fr) in enumerate(((23, (2, 12)), (21, (3, 12)), (16, (8, 12)))):
     _cx = 380 + _i * 100
     _in2 += [slot(_cx, 200, 38), item(None, _n, _cx, 200, 60, _fr)]
+    _hint = item(None, _n, _cx, 200, 44, (1, _fr[0] - 1)) if _fr[0] > 1 else None
+    if _hint:
+        _hint["alpha"] = 0.3      # the socket shows faintly what goes in it
+        _in2.append(_hint)
 _in2 += [hit("hitMc", 334, 154, 92, 92, 1), hit("hitMc1", 434, 154, 92, 92, 2), hit("hitMc2", 534, 154, 92, 92, 7)]
 _in2 += [art(shine(480, 200, 40 + 14 * i), 3 + i) for i in range(4)] + [art(shine(580, 200, 40 + 14 * i), 8 + i) for i in range(3)]
 _in2 += [item("obj24_0", 24, 480, 330, 100, 12)]
@@ -891,8 +895,24 @@ symbol("L2_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L2_in_%d
 # =============================================================================================
 # The six views and the scene
 # =============================================================================================
-VIEW_BACK = {1: hangar_wall, 2: courtyard, 3: lambda: house_wall(3), 4: lambda: house_wall(4),
-             5: lambda: house_wall(5), 6: lambda: house_wall(6)}
+def kitchen():
+    """The kitchen's wall: a hood over the stove, a tap over the sink, a lamp over the drawer,
+    jars on the spice cupboard and a window with a check curtain."""
+    prims = house_wall(5)
+    prims += [P([250, 190, 362, 190, 340, 130, 272, 130], grad(METAL_L, METAL), INK, 3), R(296, 26, 20, 104, METAL, INK, 2)]
+    prims += [L([576, 216, 576, 186, 600, 186], METAL_D, 8), E(576, 182, 9, 6, RED, INK, 2)]
+    prims += [L([447, 26, 447, 222], INK, 2), P([425, 248, 469, 248, 458, 222, 436, 222], "#5c9a4e", INK, 2),
+              E(447, 250, 10, 5, "#fff2a0", None)]
+    for i, c in enumerate((RED, GOLD, GREEN, BLUE)):
+        prims += [R(92 + i * 34, 48, 24, 28, lighten(c, 0.3), INK, 2, 4), R(92 + i * 34, 44, 24, 8, WOOD_D, INK, 1.5, 2)]
+    prims += [R(500, 50, 130, 110, grad("#8fc4ea", "#d8eef8"), INK, 4, 4), L([565, 50, 565, 160], INK, 3),
+              L([500, 105, 630, 105], INK, 3), P([494, 44, 540, 44, 520, 130, 494, 150], "#e2705f", INK, 2),
+              P([636, 44, 590, 44, 610, 130, 636, 150], "#e2705f", INK, 2)]
+    return prims
+
+
+VIEW_BACK = {1: hangar_wall, 2: courtyard, 3: lambda: house_wall(3), 4: lambda: house_wall(4), 5: kitchen,
+             6: lambda: house_wall(6)}
 # Clips of a view under its hotspots (they catch no taps meant for a hotspot).
 VIEW_CLIPS = {1: [inst("plane", "L2_Plane")], 2: [inst("water", "L2_Water"), inst("stone", "L2_Stone")],
               4: [inst("ladder", "L2_Ladder")]}
