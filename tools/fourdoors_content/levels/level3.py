@@ -604,17 +604,17 @@ def number_lock(x, y, s, t=0.0):
 
 
 def lock14(t):
-    out = box(170, 60, 200, 250, "#8d99a6", 0) + box(390, 60, 150, 250, "#8d99a6", t)
-    return out
+    """The number lock (its four dials) and, right of it, the compartment it opens."""
+    return box(120, 60, 370, 250, "#8d99a6", 0) + box(510, 60, 150, 250, "#8d99a6", t)
 
 
-click("L3_m14_Face", [R(170, 60, 370, 250, "#00000001", None), *label_plate("SET THE NUMBERS", 350, 340, 210)])
-symbol("L3_m14_1", [S.backdrop(3, 9), art(lock14(0) + number_lock(185, 90, 2.1), 1), inst("ClickMc", "L3_m14_Face", frames=1),
-                    art(lock14(0) + label_plate("TAP TO TURN", 350, 340, 170), 2),
-                    *[inst("d%d" % i, "L3_NumberDial", 180 + (i - 1) * 90, 130, 2) for i in range(1, 5)],
-                    art(lock14(0) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], 3),
-                    *[art(lock14(t / 5) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(lock14(1) + [TC("9 3 4 5", 270, 160, 200, 40, INK, True)], 9), item("obj8_0", 8, 465, 185, 100, 9)],
+click("L3_m14_Face", [R(120, 60, 370, 250, "#00000001", None), *label_plate("SET THE NUMBERS", 305, 330, 210)])
+symbol("L3_m14_1", [S.backdrop(3, 9), art(lock14(0) + number_lock(145, 90, 2.1), 1), inst("ClickMc", "L3_m14_Face", frames=1),
+                    art(lock14(0) + label_plate("TAP TO TURN", 305, 330, 170), 2),
+                    *[inst("d%d" % i, "L3_NumberDial", 142 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
+                    art(lock14(0) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], 3),
+                    *[art(lock14(t / 5) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(lock14(1) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], 9), item("obj8_0", 8, 585, 185, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(14, 3, "L3_m14_1", room_art=number_lock(255, 100, 1.0))
 
@@ -816,18 +816,20 @@ symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t
 
 
 # m21: the lever: pulled down, it unlocks the floor hatch (m25).
-def lever(x, y, s, t):
+def lever(x, y, s, t, handle=True):
     m = Map(x, y, s)
     a = math.radians(-40 + 80 * t)
-    out = m.prims([R(0, 0, 70, 110, grad("#8d99a6", "#4f5966"), INK, 3, 6), R(30, 20, 10, 70, DARK, INK, 1.5, 4),
-                   L([35, 55, 35 + 40 * math.sin(a + math.pi / 2 * 0), 55 - 40 * math.cos(a)], INK, 6),
-                   E(35 + 40 * math.sin(a), 55 - 40 * math.cos(a), 9, 9, RED, INK, 2)])
+    out = m.prims([R(0, 0, 70, 110, grad("#8d99a6", "#4f5966"), INK, 3, 6), R(30, 20, 10, 70, DARK, INK, 1.5, 4)])
+    if handle:
+        out += m.prims([L([35, 55, 35 + 40 * math.sin(a), 55 - 40 * math.cos(a)], INK, 6),
+                        E(35 + 40 * math.sin(a), 55 - 40 * math.cos(a), 9, 9, RED, INK, 2)])
     return out + lamp_dot(m.x(35), m.y(100), 4 * s, t >= 1)
 
 
 symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0), 1), art(lever(70, 96, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m21_Lever", clear_backing([E(280, 90, 40, 40, RED, INK, 3), L([300, 120, 340, 190], INK, 10), *label_plate("PULL", 210, 70, 80)]))
-symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(220, 20, 3.2, 0), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
+click("L3_m21_Lever", clear_backing([L([332, 196, 250, 98], INK, 19), E(250, 98, 29, 29, RED, INK, 3),
+                                     *label_plate("PULL DOWN", 470, 110, 140)]))
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(220, 20, 3.2, 0, handle=False), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
                     *[art(lever(220, 20, 3.2, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
                     art(lever(220, 20, 3.2, 1), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
@@ -972,7 +974,7 @@ def map_art(ink, shown):
     if shown:
         out += [L([420, 170, 460, 210], RED, 8), L([460, 170, 420, 210], RED, 8)]
     else:
-        out += [TC("?", 440, 160, 80, 40, "#8a7a60", True)]
+        out += [E(440, 190, 46, 46, None, "#8a7a60", 3), TC("?", 440, 166, 80, 40, "#8a7a60", True)]
     return out
 
 
