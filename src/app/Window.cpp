@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>  // mallopt: pixel buffers go back to the system when freed
+#endif
 
 #include "app/AdOverlay.h"
 #include "app/QuitSignal.h"
@@ -65,6 +68,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const platform::Settings& settings,
                                              std::string* error) {
     // SIGTERM and SIGINT are ours (QuitSignals): they close the game as the close button does.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef __GLIBC__
+    // Textures and rasteriser canvases are large blocks that come and go with the scenes. glibc
+    // raises its mmap threshold after the first such block is freed and serves the next ones
+    // from the heap, whose freed pages it keeps: a fixed threshold gives them back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         noDisplay(error);
         return nullptr;
@@ -209,28 +218,30 @@ bool GameWindow::play(Session& session, double ms) {
     const double frameMs = 1000.0 / display::Runtime::kFrameRate;
     double left = ms < 0 ? std::numeric_limits<double>::infinity() : ms;
     double last = nowMs();
-    double nextFrame = last + frameMs;
+    double nextFrame = last;  // the first frame at once
     while (true) {
         if (!pump(session)) return false;
         double now = nowMs();
         // After a stall (a debugger, a suspended machine) the game goes on from where it was.
         double dt = std::min({now - last, 1000.0, left});
-        last = now;
-        uint64_t before = rt.tickCount();
-        rt.advance(dt);
-        left -= dt;
-        ticks_ += rt.tickCount() - before;
-        if (session.ended()) return false;
-        drawIfChanged();
-        if (left <= 0) return true;
-
-        // Sleep in the event queue until the next frame is due.
-        now = nowMs();
-        if (nextFrame < now - frameMs) nextFrame = now;  // fell behind: do not try to catch up
-        while (nextFrame <= now) nextFrame += frameMs;
-        double wait = std::min(nextFrame - now, left);
+        // Game time passes and the picture is drawn once a frame (input is handled as it comes),
+        // and when the time this call was given is up.
+        if (now >= nextFrame || dt >= left) {
+            last = now;
+            uint64_t before = rt.tickCount();
+            rt.advance(dt);
+            left -= dt;
+            ticks_ += rt.tickCount() - before;
+            if (session.ended()) return false;
+            drawIfChanged();
+            if (left <= 0) return true;
+            if (nextFrame < now - frameMs) nextFrame = now;  // fell behind: do not try to catch up
+            while (nextFrame <= now) nextFrame += frameMs;
+        }
+        // Sleep in the event queue until the next frame is due, or this call's time is up.
+        double wait = std::min(nextFrame - now, last + left - now);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(wait) + 1) && !handle(session, &e)) return false;
+        if (SDL_WaitEventTimeout(&e, std::max(static_cast<int>(wait) + 1, 1)) && !handle(session, &e)) return false;
     }
 }
 

@@ -30,7 +30,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kStableFrames = 2;            // unchanged this many frames: worth a layer
-constexpr size_t kCacheBudget = 48u << 20;  // bytes of drawing, text and glow textures kept
+// Textures the last frame did not use (another view, a close-up, a level that was left) are kept
+// for a return up to this many bytes, the least recently used dropped first; what the frame on
+// screen uses is always kept.
+constexpr size_t kSpareBudget = 4u << 20;
 constexpr int kMaxLayerSide = 4096;
 const SDL_Color kBackground{0, 0, 0, 255};
 
@@ -124,6 +127,7 @@ struct Tex {
     int w = 0, h = 0;
     double ox = 0, oy = 0, lw = 0, lh = 0;  // the local rectangle it covers
     bool opaque = false;
+    bool transient = false;  // made for one view of a moving shape: dropped once a frame goes without it
     uint64_t used = 0;
     std::shared_ptr<std::vector<Piece>> pieces;  // large textures only
     size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
@@ -328,11 +332,29 @@ struct Renderer::Impl {
                                    static_cast<uint64_t>(ky + 4096)),
                                static_cast<uint64_t>(step + 4096)),
                            mirror);
+        // A shape far larger than the view (rays turning behind a message) is rasterised only
+        // where it can be seen, on whole pixels, so that one holding still finds its texture again.
+        std::optional<Rect> part;
+        const Rect placed = mapRect(m, raster::drawingBounds(d));
+        const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
+        if (placed.w * placed.h > 2.0 * v.w * v.h) {
+            constexpr double kMargin = 8;  // anti-aliased edges, and the angle rounded to half a degree
+            Rect seen = intersect(placed, {v.x - kMargin, v.y - kMargin, v.w + 2 * kMargin, v.h + 2 * kMargin});
+            static Tex nothing;  // wholly off the view: nothing to copy
+            if (seen.empty()) return &nothing;
+            double x0 = std::floor(seen.x - m.tx), y0 = std::floor(seen.y - m.ty);
+            double x1 = std::ceil(seen.right() - m.tx), y1 = std::ceil(seen.bottom() - m.ty);
+            part = Rect{x0, y0, x1 - x0, y1 - y0};
+            key = mixD(mixD(mixD(mixD(mix(key, 0xc11b), x0), y0), x1), y1);
+        }
         if (Tex* t = cached(drawings, key)) return t;
         ++stats.rasterised;
         double ang = step / 2.0 * kPi / 180, cs = std::cos(ang), sn = std::sin(ang);
         double qx = stepScale(kx, baseX), qy = stepScale(ky, baseY) * (mirror ? -1 : 1);
-        return store(drawings, key, fromCanvas(raster::rasteriseRotated(d, cs * qx, sn * qx, -sn * qy, cs * qy)));
+        Tex* t = store(drawings, key, fromCanvas(raster::rasteriseRotated(d, cs * qx, sn * qx, -sn * qy, cs * qy, 4096,
+                                                                         part ? &*part : nullptr)));
+        t->transient = part.has_value();
+        return t;
     }
 
     Tex* textTex(const TextSpec& s, uint64_t hash, int kx, int ky) {
@@ -762,17 +784,31 @@ struct Renderer::Impl {
             for (auto it = nodes.begin(); it != nodes.end();)
                 it = (it->second.seen + 32 < frame) ? nodes.erase(it) : std::next(it);
         }
-        if (bytes <= kCacheBudget) return;
-        std::vector<std::pair<uint64_t, std::pair<std::unordered_map<uint64_t, Tex>*, uint64_t>>> all;
+        std::vector<std::pair<uint64_t, std::pair<std::unordered_map<uint64_t, Tex>*, uint64_t>>> spare;
+        size_t spareBytes = 0;
         for (auto* m : {&drawings, &texts, &glows})
-            for (auto& [k, t] : *m)
-                if (t.used != frame) all.push_back({t.used, {m, k}});
-        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [used, where] : all) {
-            if (bytes <= kCacheBudget * 3 / 4) break;
+            for (auto it = m->begin(); it != m->end();) {
+                Tex& t = it->second;
+                if (t.used == frame) {
+                    ++it;
+                } else if (t.transient) {
+                    bytes -= t.bytes();
+                    if (t.tex) SDL_DestroyTexture(t.tex);
+                    it = m->erase(it);
+                } else {
+                    spare.push_back({t.used, {m, it->first}});
+                    spareBytes += t.bytes();
+                    ++it;
+                }
+            }
+        if (spareBytes <= kSpareBudget) return;
+        std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [used, where] : spare) {
+            if (spareBytes <= kSpareBudget) break;
             auto it = where.first->find(where.second);
+            spareBytes -= it->second.bytes();
             bytes -= it->second.bytes();
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             where.first->erase(it);
         }
     }
@@ -801,6 +837,7 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         if (overlay) overlay(r, outW, outH);
         evict();
+        stats.cachedBytes = bytes;
         stage = nullptr;
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display tree with SDL2's renderer, the 800 by 480 stage stretched to the target and
 // aligned top left. Drawings are rasterised once (per drawing and scale) and then blitted.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ struct RenderStats {
     int rasterised = 0;  // drawings and texts painted in software this frame
     int layers = 0;      // layers composed this frame
     long largestRaster = 0;  // pixels of the largest drawing rasterised this frame
+    size_t cachedBytes = 0;  // drawing, text and glow textures kept after the frame
 };
 
 class Renderer {

@@ -636,7 +636,8 @@ void paintText(Canvas& cv, const Env& env, const std::string& text, const Rect& 
     }
 }
 
-Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double dd, int maxSide) {
+Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double dd, int maxSide,
+                        const Rect* within) {
     Rect lb = drawingBounds(d);
     double det = a * dd - b * c;
     if (lb.w <= 0 || lb.h <= 0 || det == 0) return {};
@@ -645,6 +646,11 @@ Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double d
     for (Point q : {Point{lb.x, lb.y}, Point{lb.right(), lb.y}, Point{lb.x, lb.bottom()}, Point{lb.right(), lb.bottom()}}) {
         Point m = map(q);
         x0 = std::min(x0, m.x), y0 = std::min(y0, m.y), x1 = std::max(x1, m.x), y1 = std::max(y1, m.y);
+    }
+    if (within) {
+        x0 = std::max(x0, within->x), y0 = std::max(y0, within->y);
+        x1 = std::min(x1, within->right()), y1 = std::min(y1, within->bottom());
+        if (x1 <= x0 || y1 <= y0) return {};
     }
     if (x1 - x0 > maxSide || y1 - y0 > maxSide) return {};
     double px0 = std::floor(x0) - 1, py0 = std::floor(y0) - 1;

@@ -67,8 +67,10 @@ Canvas rasterise(const Drawing& d, double sx, double sy, const Env& env, int max
                  const Rect* within = nullptr);
 
 // The drawing under the linear map (a, b, c, d), for rotated shapes: the canvas is in the mapped
-// space at unit scale (origin ox, oy). Text and image primitives are left out. Empty when too big.
-Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double dd, int maxSide = 4096);
+// space at unit scale (origin ox, oy); with within, only the part inside that rectangle of the
+// mapped space. Text and image primitives are left out. Empty when too big.
+Canvas rasteriseRotated(const Drawing& d, double a, double b, double c, double dd, int maxSide = 4096,
+                        const Rect* within = nullptr);
 
 // Paints a text block into box (local units) of the canvas: DejaVu Sans at size units, wrapped
 // at the box width, 2 units in from the aligned side and the top, clipped to the box.

@@ -342,3 +342,62 @@ TEST_F(RenderTest, PictureSignatureFollowsEveryVisibleChangeAndOnlyThose) {
         EXPECT_NE(pictureSignature(stage()), before) << c.what;
     }
 }
+
+// ---------------------------------------------------------------- what the cache keeps
+
+Drawing square(double x, double y, double side, Color c) {
+    Primitive p;
+    p.kind = Primitive::Kind::Rect;
+    p.x = x, p.y = y, p.w = p.h = side;
+    p.fill = {Fill::Kind::Solid, c, {}, 90};
+    Drawing d;
+    d.prims.push_back(p);
+    return d;
+}
+
+// A scene of twelve large squares (about 7 MB of textures), then a scene of one small square:
+// the first scene's drawings are let go, and coming back to it draws it right again.
+TEST_F(RenderTest, DrawingsOfAFormerSceneAreLetGoAndComeBackWhenItDoes) {
+    stage().removeChild(scene.get());
+    auto big = std::make_shared<Container>();
+    for (int i = 0; i < 12; ++i) {
+        auto sq = std::make_shared<Shape>(square(0, 0, 380 + i, {255, 0, 0, 255}));
+        sq->x = i * 30;
+        big->addChild(sq);
+    }
+    auto small = std::make_shared<Shape>(square(600, 400, 40, {0, 0, 255, 255}));
+    Target t;
+    stage().addChild(big);
+    t.renderer->draw(stage());
+    EXPECT_GT(t.renderer->lastFrame().cachedBytes, size_t{6} << 20);
+    stage().removeChild(big.get());
+    stage().addChild(small);
+    EXPECT_TRUE(near(t.draw(stage(), 620, 420), kBlue, 0));
+    EXPECT_LT(t.renderer->lastFrame().cachedBytes, size_t{5} << 20);
+    stage().removeChild(small.get());
+    stage().addChild(big);
+    EXPECT_TRUE(near(t.draw(stage(), 100, 100), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 600, 100), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 620, 420), kBlack, 0));
+}
+
+// A shape far larger than the stage turning a little every frame (rays behind a message) is
+// rasterised only where it shows, and a turn's texture goes once the next turn is drawn.
+TEST_F(RenderTest, ALargeTurningShapeKeepsOnlyTheTextureOnView) {
+    stage().removeChild(scene.get());
+    auto rays = std::make_shared<Shape>(square(-600, -600, 1200, {0, 255, 0, 255}));
+    rays->x = 400, rays->y = 240;
+    stage().addChild(rays);
+    Target t;
+    size_t most = 0;
+    for (int i = 1; i <= 12; ++i) {
+        rays->rotation = i * 3;
+        EXPECT_TRUE(near(t.draw(stage(), 400, 240), kGreen, 0)) << "turn " << i;
+        EXPECT_TRUE(near(at(t.surface, 2, 2), kGreen, 0)) << "turn " << i;  // the corners are covered
+        EXPECT_TRUE(near(at(t.surface, 797, 477), kGreen, 0)) << "turn " << i;
+        most = std::max(most, t.renderer->lastFrame().cachedBytes);
+    }
+    // One stage-sized texture at a time (800 by 480 pixels and a margin), not one per turn of a
+    // square 1700 pixels across.
+    EXPECT_LT(most, size_t{2} << 20);
+}

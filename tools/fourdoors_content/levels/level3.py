@@ -517,7 +517,8 @@ def keypad10(shown, colour):
                                       R(230, 50, 240, 40, "#0e1a14", "#7a8aa0", 2, 6), TC(shown, 350, 52, 240, 26, colour, True)]
 
 
-KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 98 + ((k - 1) // 3) * 68) for k in range(1, 10)] + [(10, 314, 302)]
+# Keys 1..9 in three rows, 0 below them, all clear of the Down arrow.
+KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 96 + ((k - 1) // 3) * 64) for k in range(1, 10)] + [(10, 314, 288)]
 symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(190, 40, 2.7, 0, "- - -"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
                     art(keypad10("- - - -", GLOW_GREEN), 2),
                     *[inst("d%d" % k, "L3_Key%d" % (k % 10), x, y, 2, 0.9) for k, x, y in KEYS10],

@@ -16,7 +16,7 @@ import math
 
 from ..palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, PAPER, RED, ORANGE, GOLD, GREEN,
                        TEAL, BLUE, PURPLE, DARK, GLASS, LAMP_ON, WHITE, FONT_INK)
-from ..primitives import R, E, P, L, T, grad, radial, Map, r1, star_pts
+from ..primitives import R, E, P, L, T, grad, radial, Map, r1, star_pts, gear_pts
 from ..symbols import art, inst, labels_of
 from ..furniture import W, H, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button
@@ -270,7 +270,9 @@ def _dots(n, y, r=6, x0=20, x1=80, fill=METAL_L):
 
 
 DECOR = {
-    2: lambda: [P([56, 14, 34, 52, 50, 52, 40, 86, 68, 42, 52, 42, 64, 14], GOLD, INK, 2)],
+    2: lambda: [P(gear_pts(34, 50, 16, 12, 8), METAL_L, INK, 2), E(34, 50, 5, 5, DARK, None),
+                E(70, 50, 14, 14, None, "#00000055", 3), E(70, 50, 4, 4, DARK, None),
+                P([64, 14, 56, 30, 64, 30, 58, 44, 74, 24, 66, 24, 72, 14], GOLD, INK, 1.5)],
     4: lambda: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
     6: lambda: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None), L([34, 22, 34, 70], "#b89a68", 3),
                 L([66, 22, 66, 60, 60, 70, 68, 76], INK, 3)],
