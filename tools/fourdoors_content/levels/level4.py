@@ -21,7 +21,7 @@ from ..symbols import art, inst, labels_of
 from ..furniture import W, H, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button
 from ..closeups import Scene
-from ..checker import Table, names
+from ..checker import SCENE_TOUCH, Table, names
 from ..items import item_bounds, item_symbol
 
 FLOOR_Y = 372
@@ -414,11 +414,12 @@ def room_center(k):
     return x + w / 2, y + h * 0.48
 
 
-# Close-ups draw the thing large: its 100-unit box at (200, 30), 300 units wide.
-NEAR = StretchMap(200, 30, 3.0, 3.0)
+# Close-ups draw the thing large: its 100-unit box at (200, 66), 290 units wide (below the level
+# panel's bar, above the Down arrow).
+NEAR = StretchMap(200, 66, 2.9, 2.9)
 NEAR_SOCKET = (560, 200)      # where a socket stands beside the thing
 NEAR_SOCKET2 = (560, 320)     # a second socket below it
-PRIZE_AT = (350, 170)         # prizes sit in the thing's opening
+PRIZE_AT = (350, 196)         # prizes sit in the thing's opening
 
 
 def near_thing(k, open_):
@@ -568,8 +569,9 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
     """"a1" the lock shut ("clickmc" opens its dial face); "a2" the dials; "a3" it opens; "a4"
     open with its prizes and the answer on its panel."""
     last = 3 + ANIM
-    click = symbol("L4_m%d_click" % k, [art(near_thing(k, 0) + [R(220, 330, 260, 56, "#1f2329", INK, 3, 12)] +
-                                            [E(250 + i * (200 / max(1, dials - 1)), 358, 14, 14, METAL_L, INK, 2)
+    # the lock's row of dials under the thing, clear of the Down arrow's corner (from y 364)
+    click = symbol("L4_m%d_click" % k, [art(near_thing(k, 0) + [R(220, 290, 260, 56, "#1f2329", INK, 3, 12)] +
+                                            [E(250 + i * (200 / max(1, dials - 1)), 318, 14, 14, METAL_L, INK, 2)
                                              for i in range(dials)])])
     dial = dial_symbol(shown)
     step = min(100, 600 / dials)
@@ -581,7 +583,7 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
         ch.append(inst("c%d" % (i + 1), dial, x0 + i * step, 160, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(k, (i + 1) / (ANIM + 1)), 3 + i))
-    ch.append(art(near_thing(k, 1) + answer_row(answer, 296, 30), last))
+    ch.append(art(near_thing(k, 1) + answer_row(answer, 288, 30), last))
     if clue:
         ch.append(art(code_card(clue), last))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
@@ -676,10 +678,10 @@ def m9_closeup():
           art(board_art(0) + [R(300, 120, 100, 100, "#1d1d24", INK, 3, 12)], 2),
           item(None, 42, 350, 170, 70, 2, 0.35), hit("hitMc", 290, 110, 120, 120, 2), art(caption("It wants a star"), 2),
           # "a3": the pictures
-          art([R(120, 30, 460, 360, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
+          art([R(120, 56, 460, 306, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
     for i, name in enumerate(PAIR_ORDER):
         r, c = divmod(i, 6)
-        ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 44 + r * 84, 3))
+        ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 64 + r * 72, 3))
     for i in range(ANIM):
         ch.append(art(board_art((i + 1) / (ANIM + 1)) + sparkle(350, 170, 30 + 6 * i), 4 + i))
     ch += [art(board_art(1), 4 + ANIM), prize(43, 350, 170, 90, 4 + ANIM)]
@@ -713,8 +715,8 @@ def m14_closeup():
         ch.append(inst("c%d" % (i + 1), "L4_Switch", 86 + i * 68, 130, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(14, (i + 1) / (ANIM + 1)), 3 + i))
-    ch += [art(near_thing(14, 1), last), art([R(70, 290, 560, 100, "#00000040", None, 0, 14)] +
-                                             [T("1  2  8  pressed", 70, 320, 560, 40, 26, WHITE, True)], last),
+    ch += [art(near_thing(14, 1), last), art([R(70, 284, 560, 60, "#00000060", None, 0, 14)] +
+                                             [T("1  2  8  pressed", 70, 294, 560, 40, 26, WHITE, True)], last),
            prize(36, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
     return closeup(14, last, [1, 2, 3, last], ch)
 
@@ -747,7 +749,7 @@ def orrery(t):
 def m19_closeup():
     last = 2 + ANIM
     ch = [art(orrery(0), 1), inst("s1", "L4_SlotCandle", 170, 330, 1), inst("s2", "L4_SlotMagnet", 530, 330, 1),
-          hit("hitMc", 110, 100, 480, 290, 1), art(caption("Two things are missing"), 1)]
+          hit("hitMc", 110, 100, 480, 256, 1), art(caption("Two things are missing"), 1)]
     for i in range(ANIM):
         ch += [art(orrery((i + 1) / (ANIM + 1)), 2 + i), item(None, 30, 170, 330, 60, 2 + i), item(None, 27, 530, 330, 60, 2 + i)]
     ch += [art(orrery(1), last), item(None, 30, 170, 330, 60, last), item(None, 27, 530, 330, 60, last),
@@ -791,15 +793,16 @@ hotspot(22, m22_closeup(), room_picture(22, [33]))
 # m34: the exit door. The golden key turns, the door swings open on the night sky; the message
 # stays for three seconds before the clip stops ("a3"); "a4" is the same picture (a resumed end).
 def exit_door(t):
-    out = [R(150, 20, 400, 380, "#1c2444", INK, 4, 8)]
+    """The exit door seen from near, opened by t on the night sky (x 150..550, y 60..360)."""
+    out = [R(150, 60, 400, 300, "#1c2444", INK, 4, 8)]
     if t > 0:
-        out += [R(156, 26, 388, 368, grad("#121a33", "#3a4a7a"), None)]
-        for (x, y) in ((220, 70), (300, 120), (420, 60), (480, 160), (360, 200)):
+        out += [R(156, 66, 388, 288, grad("#121a33", "#3a4a7a"), None)]
+        for (x, y) in ((220, 100), (300, 140), (420, 90), (480, 180), (360, 220)):
             out += [P(star_pts(x, y, 8, 3), "#fff6c0", None)]
     w = 400 * (1 - 0.85 * t)
-    out += [R(150, 20, r1(w), 380, grad("#7a4a2a", "#4a2a16"), INK, 4, 8)]
+    out += [R(150, 60, r1(w), 300, grad("#7a4a2a", "#4a2a16"), INK, 4, 8)]
     if w > 120:
-        out += [R(180, 50, r1(w - 60), 140, None, "#00000030", 3, 8), R(180, 220, r1(w - 60), 140, None, "#00000030", 3, 8),
+        out += [R(180, 86, r1(w - 60), 110, None, "#00000030", 3, 8), R(180, 222, r1(w - 60), 110, None, "#00000030", 3, 8),
                 E(r1(150 + w - 40), 210, 10, 10, BRASS, INK, 2)]
     return out
 
@@ -1028,8 +1031,8 @@ VIEW_DECOR = {
 
 VIEW_HOTSPOTS = {1: [10, 8, 3, 9, 2, 6, 1, 5, 4, 7, 11], 2: [16, 17, 20, 14, 15, 22, 21, 19, 18, 13, 12],
                  3: [24, 25, 28, 23, 26, 27], 4: [34, 29, 30, 31, 32, 33]}
-LOOSE = {1: [(1, 430, 400, 56)], 2: [(15, 250, 400, 56)], 3: [(11, 170, 400, 60), (29, 600, 398, 64)],
-         4: [(28, 160, 400, 56), (26, 480, 400, 64)]}
+LOOSE = {1: [(1, 430, 396, 56)], 2: [(15, 250, 396, 56)], 3: [(11, 170, 394, 60), (29, 600, 392, 60)],
+         4: [(28, 160, 396, 56), (26, 480, 392, 60)]}   # on the floor, above the banner's 50 units
 
 for _v in range(1, 5):
     ch = [art(room_wall(_v) + VIEW_DECOR[_v]())]
@@ -1047,7 +1050,7 @@ symbol("LevelMClip7", [
     inst("RightBtn", "L4_BtnRight", W - ARROW - 6, 200, (1, 4)),
     inst("LeftBtn", "L4_BtnLeft", 6, 200, (1, 4)),
     inst("UpBtn", "L4_BtnUp", (W - ARROW) / 2, 8, (1, 4), visible=False),
-    inst("DownBtn", "L4_BtnDown", (W - ARROW) / 2, 372, (1, 4), visible=False),
+    inst("DownBtn", "L4_BtnDown", (W - ARROW) / 2, 370, (1, 4), visible=False),   # above the banner's 50 units
     inst("InWind", "L4_InWind", frames=(1, 4)),
     inst("CloseBtn", "L4_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 4), visible=False),
 ], frames=4, labels=labels_of(*[("a%d" % v, v) for v in range(1, 5)]))
@@ -1122,7 +1125,17 @@ CONTROLS += [(hp(22, "m22_1"), "a3", names(9, "num"), 2), (hp(19, "m19_1"), "a1"
              (hp(19, "m19_2"), "a1", ["s1", "s2"], 2), (hp(14, "m14_1"), "a2", names(8, "c"), 1),
              (hp(9, "m9_1"), "a3", names(11, "c") + names(11, "s"), 1)]
 
-TABLE = Table("LevelMClip7", REQUIRED, CONTROLS)
+# What a player taps: the scene's buttons, hotspots and loose items, item 2 in m1's room picture,
+# the close-ups' rewards and openers, the dials, switches, keys and pictures, the window's.
+TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
+    r"\.m1_2\.obj2_0$",
+    r"\.m\d+_1\.(obj\d+_0|clickmc)$",
+    r"\.m(3|14|15|24|25|29)_1\.c\d$",
+    r"\.m9_1\.[cs]\d+$",
+    r"\.m22_1\.num\d$",
+    r"^InWind\.in_\d\.(obj\d+_0|clickmc)$",
+]
+TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
