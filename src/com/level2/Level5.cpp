@@ -6,13 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "com/room/MainClass.h"
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/MainClass.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
-using display::EventType;
 
 namespace steps = puzzles::steps;
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Globe/Globe5.h"
-#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/MainClass.h"
 
 using display::ClipPtr;
 namespace steps = puzzles::steps;

@@ -2,13 +2,11 @@
 // and which state its room picture shows. Also the three dial locks, m9's clue and m12's tap.
 #include <string>
 
-#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/DialLock.h"
 #include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
-using display::EventType;
 using Step = Level5::Step;
 using Hotspot = Level5::Hotspot;
 

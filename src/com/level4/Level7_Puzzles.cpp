@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Globe/Globe7.h"
+#include "com/puzzles/SuccessStep.h"
 #include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
 #include "com/puzzles/HotspotSteps.h"
@@ -19,7 +20,6 @@ constexpr double kOpenDelayMs = 300;      // from a solved puzzle to its opening
 constexpr double kKeypadRestartMs = 500;  // from a wrong key to the keypad's restart
 
 void playFrom(const char* label, const ClipPtr& c) { c->gotoAndPlay(label); }
-void playFromA3(const ClipPtr& c) { playFrom("a3", c); }
 void playFromA4(const ClipPtr& c) { playFrom("a4", c); }
 
 // ---------------------------------------------------------------- dial locks
@@ -100,9 +100,8 @@ void Level7::LEVEL7_FRAMEMC2_SUB14_M14_changefun(Event& e) {
     if (right != 8 || flag(43) != 1) return;
     for (int i = 1; i <= 8; ++i) unhook(c->child("c" + std::to_string(i)).get(), &LEVEL7_FRAMEMC2_SUB14_M14_changefun);
     closeNested();
-    freeze();
     setFlag(44);
-    later(kOpenDelayMs, c, &playFromA3);
+    puzzles::succeed({.closeup = c, .label = "a3"});
 }
 
 // ---------------------------------------------------------------- m9's picture pairs

@@ -150,6 +150,11 @@ def code_plate(m, digits, title=None):
     return m.prims(prims)
 
 
+def caption(text, frames=1):
+    """A line that says what the close-up waits for, on a paper band under the shell's bars."""
+    return art([R(130, 52, 440, 34, "#fffbeee0", INK, 2, 10), T(text, 130, 56, 440, 28, 18, INK, True)], frames)
+
+
 def tappable(name, prims):
     """A one-frame symbol taken by a touch anywhere in its box."""
     return symbol(name, [art(clear_backing(prims))])
@@ -172,13 +177,13 @@ def glow_frames(m, x, y, first, count, r0=30, step=14):
 # =============================================================================================
 # The drop close-ups, built once and configured
 # =============================================================================================
-def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=()):
+def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=(), hint=None):
     """A close-up that waits for one item ("a1", frame 1), takes it in over `steps` frames ("a2")
     and rests open ("a3", the last frame) with its reward (name, item, x, y, size in near's units)
     or what else it shows (extra_end). draw(near, state, t): 0 waiting, 1 the item going in by t,
     2 done. target: the socket's (x, y, w, h) in near's units."""
     last = 2 + steps
-    ch = on(1, draw(near, 0, 0.0)) + [near_hit(near, *target)]
+    ch = on(1, draw(near, 0, 0.0)) + [near_hit(near, *target)] + ([caption(hint)] if hint else [])
     for i in range(steps):
         ch += on(2 + i, draw(near, 1, (i + 1) / steps))
     ch += glow_frames(near, target[0] + target[2] / 2, target[1] + target[3] / 2, 2, steps)
@@ -309,6 +314,7 @@ _c1 += [near_hit(M1_NEAR, 96, 126, 68, 68, "hitMc1", 6)]
 _c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 130, 196, 7, 2, 14, 10)
 _c1 += [c for i in range(3) for c in on(9 + i, cabinet1(M1_NEAR, 3, (i + 1) / 4))]
 _c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(130), M1_NEAR.y(120), 110, 12)]
+_c1 += [caption("A lock that runs on a battery", 1), caption("Now it wants its key", 6)]
 closeup(1, 1, 12, [1, 2, 6, 7, 12], _c1)
 hotspot(1, 1, "L2_m1_1", room_sym="L2_m1_2")
 
@@ -374,7 +380,7 @@ def winch_near(m, state, t=0.0):
 
 closeup(2, 1, 8, [1, 2, 8], [
     # "a1": the winch waits for the crank
-    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72),
+    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72), caption("The door's winch has lost its crank"),
     # "a2": it goes on and turns
     *[c for i in range(6) for c in on(2 + i, winch_near(M2_NEAR, 1, i / 6))],
     *on(8, winch_near(M2_NEAR, 1, 0.0)),
@@ -455,9 +461,9 @@ symbol("L2_m4_2", [
 symbol("L2_m4_Bottle", [item(None, 6, M4_ROOM.x(262), M4_ROOM.y(104), M4_ROOM.d(56))])
 closeup(4, 2, 9, [1, 2, 3, 9], [
     # "a1": the spout waits for the bottle
-    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 226, 70, 72, 72),
+    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 226, 70, 72, 72), caption("The pump's spout wants a bottle"),
     # "a2": the bottle on, the eye waits for the gem
-    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2),
+    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2), caption("Its eye wants a gem", 2),
     # "a3": the gem goes in and glows
     *on((3, 8), pump(M4_NEAR, True, True)), *glow_frames(M4_NEAR, 150, 120, 3, 6),
     # "a4": ready (the zoom closes by itself and the pump runs in the room)
@@ -530,7 +536,7 @@ def sundial(m, state, t=0.0, plate=True):
 M5_ROOM = Map(60, 282, 0.45)
 M5_NEAR = Map(200, 140, 1.2)
 room_picture(5, [sundial(M5_ROOM, 0, plate=False), sundial(M5_ROOM, 2, plate=False)])
-drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6)
+drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6, hint="Something green to lay on the sundial")
 hotspot(5, 2, "L2_m5_1", room_sym="L2_m5_2")
 
 
@@ -546,7 +552,8 @@ def letterbox(m, state, t=0.0):
 M6_ROOM = Map(90, 150, 0.42)
 M6_NEAR = Map(270, 80, 1.25)
 room_picture(6, [letterbox(M6_ROOM, 0), letterbox(M6_ROOM, 2) + [item("obj26_0", 26, M6_ROOM.x(80), M6_ROOM.y(230), 40)]])
-drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100))
+drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100),
+             hint="Post a card in the letterbox")
 hotspot(6, 2, "L2_m6_1", room_sym="L2_m6_2")
 
 
@@ -607,7 +614,7 @@ M9_ROOM = Map(262, 180, 0.6)
 M9_NEAR = Map(210, 70, 1.1)
 room_picture(9, [desk(M9_ROOM, 0), desk(M9_ROOM, 2)])
 symbol("L2_m9_Click", [art(clear_backing(M9_NEAR.prims([R(90, 70, 100, 100, "#00000000", None)])))])
-_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90)]
+_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90), caption("The lectern waits for something to read")]
 _c9 += [c for i in range(4) for c in on(2 + i, desk(M9_NEAR, 1, (i + 1) / 4))] + glow_frames(M9_NEAR, 140, 120, 2, 4)
 _c9 += on(6, desk(M9_NEAR, 2)) + [inst("clickmc", "L2_m9_Click", frames=6),
                                   art([T("Tap the scroll to read it", 150, 30, 400, 30, 20, INK, True)], 6)]
@@ -638,7 +645,8 @@ def globe(m, state, t=0.0):
 M10_ROOM = Map(440, 216, 0.56)
 M10_NEAR = Map(200, 90, 1.15)
 room_picture(10, [globe(M10_ROOM, 0), globe(M10_ROOM, 2) + [item("obj4_0", 4, M10_ROOM.x(140), M10_ROOM.y(226), 36)]])
-drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96))
+drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96),
+             hint="The globe's lens holder is empty")
 hotspot(10, 3, "L2_m10_1", room_sym="L2_m10_2")
 
 
@@ -661,7 +669,7 @@ def telescope(m, state, t=0.0):
 
 M11_ROOM = Map(540, 96, 0.42)
 M11_NEAR = Map(30, 90, 1.2)
-drop_closeup(11, 3, telescope, M11_NEAR, (0, 134, 60, 60), 15, steps=6)
+drop_closeup(11, 3, telescope, M11_NEAR, (0, 134, 60, 60), 15, steps=6, hint="The telescope has no eyepiece")
 hotspot(11, 3, "L2_m11_1", room_art=clear_backing([p for c in telescope(M11_ROOM, 0) for p in c["draw"]]))
 
 
@@ -697,8 +705,9 @@ M12_NEAR = Map(170, 50, 1.2)
 room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 0.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
 symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(246, 100, 46, 100, "#00000000", None)])))])
-_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64)]
-_c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2)]
+_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("A star fits the clockwork's top")]
+_c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
+                                             caption("Its drum wants a rope", 2)]
 _c12 += on(3, clockwork(M12_NEAR, True, True)) + [inst("clickmc", "L2_m12_Lever", frames=3),
                                                    art([T("Pull the lever", 200, 20, 300, 30, 20, INK, True)], 3)]
 _c12 += [c for i in range(6) for c in on(4 + i, clockwork(M12_NEAR, True, True, (i + 1) / 6, (i + 1) / 6))]
@@ -919,7 +928,7 @@ VIEW_CLIPS = {1: [inst("plane", "L2_Plane")], 2: [inst("water", "L2_Water"), ins
 VIEW_HOTSPOTS = {1: [1, 2], 2: [3, 4, 5, 6, 7], 3: [8, 9, 10, 11], 4: [12, 13, 14], 5: [15, 16, 17, 18],
                  6: [19, 20, 21, 22]}
 LOOSE = {1: ("obj28_0", 28, 600, 404, 52), 3: ("obj23_0", 23, 210, 404, 52), 4: ("obj2_0", 2, 400, 400, 50),
-         5: ("obj16_0", 16, 140, 408, 52), 6: ("obj22_0", 22, 400, 398, 56)}
+         5: ("obj16_0", 16, 140, 402, 52), 6: ("obj22_0", 22, 400, 398, 56)}
 
 for _v in range(1, 7):
     ch = [art(VIEW_BACK[_v]())] + VIEW_CLIPS.get(_v, [])
