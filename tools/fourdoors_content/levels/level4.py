@@ -815,8 +815,8 @@ def m34_closeup():
           art(caption("The way out"), 1)]
     for i in range(anim):
         ch.append(art(exit_door((i + 1) / anim), 2 + i))
-    ch.append(art(exit_door(1) + [R(130, 150, 440, 110, "#000000a0", GOLD, 3, 18),
-                                  T("You found the way out!", 130, 176, 440, 56, 34, LAMP_ON, True)], (2 + anim, a3 + 1)))
+    ch.append(art(exit_door(1) + [R(110, 150, 480, 110, "#000000a0", GOLD, 3, 18),
+                                  T("You found the way out!", 110, 184, 480, 44, 30, LAMP_ON, True)], (2 + anim, a3 + 1)))
     return closeup(34, a3 + 1, [1, 2, a3, a3 + 1], ch)
 
 
