@@ -1,6 +1,7 @@
 // Level 3's script on its drawn scene (content/level3.json and the main timeline), in strict mode:
 // the nested close-ups open their puzzle through their own tap handlers, and each held tap of the
-// tap dials and of the safe's keypad ends through its puzzle's check.
+// tap dials and of the safe's keypad ends through its puzzle's check; the safe reveals its piece with
+// input live, and the candle left before its spark waits for it.
 #include <string>
 #include <vector>
 
@@ -96,6 +97,35 @@ TEST_F(Level6Scene, EachHeldTapEndsThroughItsPuzzlesCheck) {
         EXPECT_TRUE(doc->mouseChildren);
         Level6::ResetVariableFun();
     }
+}
+
+TEST_F(Level6Scene, TheSafeRevealsWithInputLiveAndTheDownArrowLeavesAtOnce) {
+    ClipPtr safe = zoomed(10, {30});
+    tapOn(safe->child("ClickMc"), &Level6::LEVEL6_FRAMEMC3_SUB10_M10_Clickfun);
+    for (const char* key : {"d5", "d3", "d7", "d5"}) {
+        tapOn(safe->child(key), &Level6::LEVEL6_FRAMEMC3_SUB10_M10_Numberfun);
+        display::Runtime::get().advance(320);
+    }
+    EXPECT_EQ(Globe6::HitProcessArr[31], 1);
+    EXPECT_EQ(safe->currentLabel(), "a3");
+    EXPECT_TRUE(doc->mouseChildren);
+    EXPECT_EQ(MainClass::DOWNPARENT_CLIP, nullptr);
+    display::Event down{display::EventType::Click};
+    MainClass::DownBtnFun(down);
+    EXPECT_FALSE(MainClass::DOWNPRESSED);
+    EXPECT_TRUE(doc->mouseChildren);
+    // Reopened, it shows the open safe with the puzzle piece.
+    ClipPtr again = zoomed(10, {30, 31});
+    EXPECT_EQ(again->currentLabel(), "a4");
+    EXPECT_TRUE(again->child("obj16_0")->buttonMode);
+}
+
+TEST_F(Level6Scene, TheCandleLeftBeforeItsSparkWaitsForItWhenReopened) {
+    ClipPtr stand = zoomed(13, {23});
+    EXPECT_EQ(stand->currentLabel(), "a3");
+    EXPECT_TRUE(stand->child("ClickMc")->hasEventListener(display::EventType::Click,
+                                                          &Level6::LEVEL6_FRAMEMC3_SUB13_M13_Clickfun));
+    EXPECT_TRUE(doc->mouseChildren);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
-from ..checker import Table
+from ..checker import SCENE_TOUCH, Table
 
 # One wall colour per view (plaster above, a darker dado below): close-ups take the same.
 WALLS = {
@@ -246,7 +246,7 @@ PLANE_PATH = [(410, 290, 0.0), (440, 260, 0.3), (480, 220, 0.5), (520, 180, 0.6)
               (500, 94, 0.1), (470, 86, 0.0), (440, 82, 0.0), (420, 80, 0.0), (405, 78, 0.0), (400, 78, 0.0)]
 PLANE_PARK = (400, 78)
 PLANE_S = 0.7
-M2_ROOM = Map(76, 56, 0.92)
+M2_ROOM = Map(76, 70, 0.92)   # the door's frame clear of the level panel's bar
 BOLT = (M2_ROOM.x(205), M2_ROOM.y(198))
 
 
@@ -301,7 +301,7 @@ def cabinet1(m, state, t=0.0):
 
 
 M1_ROOM = Map(486, 214, 0.52)
-M1_NEAR = Map(220, 60, 1.12)
+M1_NEAR = Map(236, 60, 1.0)
 room_picture(1, [
     cabinet1(M1_ROOM, 0),
     cabinet1(M1_ROOM, 1),
@@ -347,7 +347,7 @@ def hangar_door(m, up=0.0, bolt=True, crank=False, turn=0.0):
     return out
 
 
-M2_NEAR = Map(120, 40, 1.25)
+M2_NEAR = Map(157, 52, 0.96)
 _end = 2 + 100     # the door rolls up over 40 frames; its message shows from frame 30 for 2.4 s
 _ROLL = 40
 # The rolling door: one drawing of its slats slid up behind the doorway's edge, and the crank
@@ -449,7 +449,7 @@ def pump(m, bottle=False, gem=False, stroke=0.0):
 
 
 M4_ROOM = Map(320, 140, 0.56)
-M4_NEAR = Map(160, 100, 1.2)
+M4_NEAR = Map(178, 98, 1.09)
 _pump_steps = 12
 symbol("L2_m4_2", [
     # "a1": the pump standing; b1 shows the bottle on its spout once it is there
@@ -534,7 +534,7 @@ def sundial(m, state, t=0.0, plate=True):
 
 
 M5_ROOM = Map(60, 282, 0.45)
-M5_NEAR = Map(200, 140, 1.2)
+M5_NEAR = Map(242, 112, 0.89)
 room_picture(5, [sundial(M5_ROOM, 0, plate=False), sundial(M5_ROOM, 2, plate=False)])
 drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6, hint="Something green to lay on the sundial")
 hotspot(5, 2, "L2_m5_1", room_sym="L2_m5_2")
@@ -585,7 +585,7 @@ def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 M8_ROOM = Map(70, 110, 0.62)
-M8_NEAR = Map(200, 70, 1.05)
+M8_NEAR = Map(212, 70, 0.97)
 room_picture(8, [book_cabinet(M8_ROOM, 0),
                  book_cabinet(M8_ROOM, 2, 1.0, ANS_M8) + [item("obj20_0", 20, M8_ROOM.x(100), M8_ROOM.y(150), M8_ROOM.d(110)),
                                                           item("obj21_0", 21, M8_ROOM.x(200), M8_ROOM.y(150), M8_ROOM.d(110))]])
@@ -611,7 +611,7 @@ def desk(m, state, t=0.0):
 
 
 M9_ROOM = Map(262, 180, 0.6)
-M9_NEAR = Map(210, 70, 1.1)
+M9_NEAR = Map(221, 77, 1.01)
 room_picture(9, [desk(M9_ROOM, 0), desk(M9_ROOM, 2)])
 symbol("L2_m9_Click", [art(clear_backing(M9_NEAR.prims([R(90, 70, 100, 100, "#00000000", None)])))])
 _c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90), caption("The lectern waits for something to read")]
@@ -619,11 +619,11 @@ _c9 += [c for i in range(4) for c in on(2 + i, desk(M9_NEAR, 1, (i + 1) / 4))] +
 _c9 += on(6, desk(M9_NEAR, 2)) + [inst("clickmc", "L2_m9_Click", frames=6),
                                   art([T("Tap the scroll to read it", 150, 30, 400, 30, 20, INK, True)], 6)]
 # "a4": the scroll unrolled: the four numbers of the wardrobe
-_c9 += [art([R(130, 70, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 62, 472, 24, "#d8c090", INK, 3, 12),
-             R(114, 350, 472, 24, "#d8c090", INK, 3, 12),
-             T("For the wardrobe:", 150, 110, 400, 34, 26, "#5a3c12", True),
-             T("  ".join(str(d) for d in ANS_M20), 150, 170, 400, 90, 72, INK, True),
-             T("(the little wardrobe in the bedroom)", 150, 280, 400, 26, 18, "#5a3c12")], 7)]
+_c9 += [art([R(130, 56, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 48, 472, 24, "#d8c090", INK, 3, 12),
+             R(114, 336, 472, 24, "#d8c090", INK, 3, 12),
+             T("For the wardrobe:", 150, 96, 400, 34, 26, "#5a3c12", True),
+             T("  ".join(str(d) for d in ANS_M20), 150, 156, 400, 90, 72, INK, True),
+             T("(the little wardrobe in the bedroom)", 150, 266, 400, 26, 18, "#5a3c12")], 7)]
 closeup(9, 3, 7, [1, 2, 6, 7], _c9)
 hotspot(9, 3, "L2_m9_1", room_sym="L2_m9_2")
 
@@ -643,7 +643,7 @@ def globe(m, state, t=0.0):
 
 
 M10_ROOM = Map(440, 216, 0.56)
-M10_NEAR = Map(200, 90, 1.15)
+M10_NEAR = Map(221, 87, 1.01)
 room_picture(10, [globe(M10_ROOM, 0), globe(M10_ROOM, 2) + [item("obj4_0", 4, M10_ROOM.x(140), M10_ROOM.y(226), 36)]])
 drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96),
              hint="The globe's lens holder is empty")
@@ -701,10 +701,10 @@ def clockwork(m, star=False, rope=False, turn=0.0, drawer=0.0):
 
 
 M12_ROOM = Map(90, 150, 0.66)
-M12_NEAR = Map(170, 50, 1.2)
+M12_NEAR = Map(202, 65, 0.99)
 room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 0.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
-symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(246, 100, 46, 100, "#00000000", None)])))])
+symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(242, 100, 54, 100, "#00000000", None)])))])
 _c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("A star fits the clockwork's top")]
 _c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
                                              caption("Its drum wants a rope", 2)]
@@ -724,7 +724,7 @@ def crate(m, full):
 
 
 M13_ROOM = Map(296, 286, 0.5)
-M13_NEAR = Map(150, 150, 2.0)
+M13_NEAR = Map(192, 118, 1.64)
 room_picture(13, [crate(M13_ROOM, True) + [item(None, 6, M13_ROOM.x(100), M13_ROOM.y(10), 40)], crate(M13_ROOM, False)])
 closeup(13, 4, 1, [1], [*crate(M13_NEAR, True), item("obj6_0", 6, M13_NEAR.x(100), M13_NEAR.y(20), 120)])
 hotspot(13, 4, "L2_m13_1", room_sym="L2_m13_2")
@@ -810,7 +810,7 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
     return out
 
 
-M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(230, 60, 1.05)
+M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(243, 60, 0.94)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
 dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)])
@@ -822,7 +822,7 @@ def nightstand():
             R(64, 94, 22, 10, BRASS, INK, 1.5, 3), E(75, 20, 30, 20, "#f2e2a0", INK, 3), L([75, 40, 75, 30], INK, 3)]
 
 
-M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(200, 60, 2.0)
+M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(225, 59, 1.66)
 closeup(21, 6, 1, [1], [art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
 hotspot(21, 6, "L2_m21_1", room_art=clear_backing(M21_ROOM.prims(nightstand())))
 
@@ -832,7 +832,7 @@ def bed(m_pillow=True):
             R(190, 40, 20, 110, WOOD_D, INK, 3, 4), E(40, 58, 34, 18, WHITE, INK, 3)]
 
 
-M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(60, 40, 2.6)
+M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(110, 43, 2.1)
 closeup(22, 6, 1, [1], [art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
 hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 
@@ -927,8 +927,9 @@ VIEW_CLIPS = {1: [inst("plane", "L2_Plane")], 2: [inst("water", "L2_Water"), ins
               4: [inst("ladder", "L2_Ladder")]}
 VIEW_HOTSPOTS = {1: [1, 2], 2: [3, 4, 5, 6, 7], 3: [8, 9, 10, 11], 4: [12, 13, 14], 5: [15, 16, 17, 18],
                  6: [19, 20, 21, 22]}
-LOOSE = {1: ("obj28_0", 28, 600, 404, 52), 3: ("obj23_0", 23, 210, 404, 52), 4: ("obj2_0", 2, 400, 400, 50),
-         5: ("obj16_0", 16, 140, 402, 52), 6: ("obj22_0", 22, 400, 398, 56)}
+# Loose items lie on the floor on a pad a thumb can hit, clear of the banner's place on a phone.
+LOOSE = {1: ("obj28_0", 28, 600, 394, 52), 3: ("obj23_0", 23, 210, 394, 52), 4: ("obj2_0", 2, 400, 394, 50),
+         5: ("obj16_0", 16, 140, 394, 52), 6: ("obj22_0", 22, 400, 394, 56)}
 
 for _v in range(1, 7):
     ch = [art(VIEW_BACK[_v]())] + VIEW_CLIPS.get(_v, [])
@@ -936,7 +937,7 @@ for _v in range(1, 7):
         ch.append(inst("m%d" % _k, "L2_m%d" % _k))
     if _v in LOOSE:
         nm, n, cx, cy, sz = LOOSE[_v]
-        ch.append(item(nm, n, cx, cy, sz))
+        ch.append(S.loose(nm, n, cx, cy, sz, shadow=True))
     symbol("L2_View%d" % _v, ch)
 
 CLOSE_XY = (636, 54)
@@ -945,7 +946,7 @@ symbol("LevelMClip5", [
     inst("RightBtn", "L2_BtnRight", W - ARROW - 6, 200, (1, 6)),
     inst("LeftBtn", "L2_BtnLeft", 6, 200, (1, 6)),
     inst("UpBtn", "L2_BtnUp", (W - ARROW) / 2, 8, (1, 6), visible=False),
-    inst("DownBtn", "L2_BtnDown", (W - ARROW) / 2, 372, (1, 6), visible=False),
+    inst("DownBtn", "L2_BtnDown", (W - ARROW) / 2, 370, (1, 6), visible=False),   # above the banner's 50 units
     inst("InWind", "L2_InWind", frames=(1, 6)),
     inst("CloseBtn", "L2_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 6), visible=False),
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))
@@ -1021,7 +1022,14 @@ REQUIRED = [
 
 CONTROLS = [(hp(3, "m3_1"), "a2", DIALS, 8), (hp(8, "m8_1"), "a2", DIALS, 11), (hp(20, "m20_1"), "a2", DIALS, 11)]
 
-TABLE = Table("LevelMClip5", REQUIRED, CONTROLS)
+# What a player taps: the scene's buttons, hotspots and loose items, the close-ups' rewards, their
+# `clickmc` and the dials of the three locks, the window's rewards.
+TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
+    r"\.m\d+_1\.(obj\d+_0|clickmc)$",
+    r"\.m(3|8|20)_1\.c\d$",
+    r"^InWind\.in_\d\.obj\d+_0$",
+]
+TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

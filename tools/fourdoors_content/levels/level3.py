@@ -94,13 +94,18 @@ def lamp_dot(cx, cy, r, on_):
 
 
 def label_plate(text, cx, cy, w, size=16):
-    return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy - 10, w, size, INK, True)]
+    return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy, w, size, INK, True)]
 
 
 def counter_face(d):
     """A tap dial's window showing digit d (frame d+1)."""
     return [R(0, 0, 70, 90, grad("#3a414c", "#1f242b"), INK, 3, 10), R(8, 10, 54, 58, "#0d1014", "#5a6470", 2, 6),
             T(str(d), 8, 14, 54, 50, 38, "#ffe27a", True), E(35, 80, 12, 5, "#ffffff30", None)]
+
+
+def open_answer(cx, y, w, content):
+    """What a lock was opened with, left showing on a dark plate inside its open box."""
+    return [R(cx - w / 2, y, w, 54, grad("#3a414c", "#1f242b"), INK, 2, 8)] + content
 
 
 def digit_windows(x, y, digits, s=1.0):
@@ -298,7 +303,7 @@ def cupboard(x, y, w, h, t, note):
     if t >= 1 and note:
         nx, ny, nw = x + 20, y + 20, w - 40
         out += [R(nx, ny, nw, h - 40, grad("#fff6a8", "#f0dc70"), INK, 2, 4),
-                TC("GATE", nx + nw / 2, ny + 10, nw, max(16, nw / 9), INK, True),
+                TC("GATE", nx + nw / 2, ny + 8 + max(16, nw / 9) * 0.6, nw, max(16, nw / 9), INK, True),
                 TC("2 3 6 5", nx + nw / 2, ny + (h - 40) / 2 - 10, nw, max(16, nw / 5), RED, True)]
     return out
 
@@ -346,7 +351,7 @@ S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 # m7: the poster with the wall box's counts: dial 1 four times, dial 2 five, dial 3 eight.
 def poster(x, y, s):
     m = Map(x, y, s)
-    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 8, 120, 15, BLUE, True)])
+    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 17, 120, 15, BLUE, True)])
     for i, n in enumerate((4, 5, 8)):
         out += Map(x + (10 + i * 36) * s, y + 36 * s, 0.42 * s).prims(counter_face(0))
         out += m.prims([TC("x%d" % n, 25 + i * 36, 80, 34, 16, RED, True)])
@@ -440,7 +445,7 @@ NEAR9 = (218, 20, 2.2)
 symbol("L3_m9_2", [art(control_box(90, 200, 0.8, False, 0, False), 1), art(control_box(90, 200, 0.8, True, 0, False), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m9_1", [S.backdrop(2, 10),
-                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 350, 16, 100), 1), hit("hitMc", 290, 10, 120, 70, 1),
+                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 560, 80, 100), 1), hit("hitMc", 290, 10, 120, 70, 1),
                    *[art(control_box(*NEAR9, True, 0, False) + sparkle(270, 160, 6 + 4 * f), f) for f in (2, 3, 4)],
                    art(control_box(*NEAR9, True, 0, False) + label_plate("KEY", 560, 240, 100), 5), hit("hitMc1", 300, 190, 100, 100, 5),
                    *[art(control_box(*NEAR9, True, t / 4, t == 4), f) for f, t in zip(range(6, 10), range(1, 5))],
@@ -524,7 +529,8 @@ symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(194, 40, 2.6, 0, "- - -"), 1), i
                     *[inst("d%d" % k, "L3_Key%d" % (k % 10), x, y, 2, 0.9) for k, x, y in KEYS10],
                     art(keypad10("5 3 7 5", GLOW_GREEN), 3),
                     *[art(safe(194, 40, 2.6, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
-                    art(safe(194, 40, 2.6, 1), 10), item("obj16_0", 16, 380, 200, 110, 10)],
+                    art(safe(194, 40, 2.6, 1) + open_answer(373, 62, 220, [TC("5 3 7 5", 373, 89, 210, 28, GLOW_GREEN, True)]), 10),
+                    item("obj16_0", 16, 380, 210, 110, 10)],
        frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 10)))
 S.hotspot(10, 3, "L3_m10_1", room_sym="L3_m10_2")
 
@@ -546,7 +552,8 @@ symbol("L3_m11_1", [S.backdrop(3, 9), art(shape_lock(170, 50, 3.3, 0), 1), inst(
                     *[inst("d%d" % i, "L3_ShapeDial", 190 + (i - 1) * 85, 140, 2) for i in range(1, 5)],
                     art(box(170, 50, 363, 277, "#8a7aa0") + shapes_row(230, 180, [4, 3, 2, 1], 26, 85), 3),
                     *[art(shape_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(shape_lock(170, 50, 3.3, 1), 9), item("obj7_0", 7, 370, 190, 110, 9)],
+                    art(shape_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, shapes_row(298, 93, [4, 3, 2, 1], 17, 50)), 9),
+                    item("obj7_0", 7, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(11, 3, "L3_m11_1", room_sym="L3_m11_2")
 
@@ -735,7 +742,8 @@ symbol("L3_m19_1", [S.backdrop(4, 9), art(knob_safe(190, 40, 2.9, 0) + knob_glyp
                     art(knob_face(), (2, 3)), inst("a1", "L3_Knob", 350, 230, 2, rotation=180),
                     *[inst("d%d" % i, "L3_Lamp", 216 + (i - 1) * 62, 62, 2, 0.75) for i in range(1, 5)],
                     *[art(knob_safe(190, 40, 2.9, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(knob_safe(190, 40, 2.9, 1), 9), item("obj10_0", 10, 370, 200, 100, 9)],
+                    art(knob_safe(190, 40, 2.9, 1) + open_answer(373, 62, 220, [p for i in range(4) for p in lamp_dot(313 + i * 40, 89, 9, True)]), 9),
+                    item("obj10_0", 10, 370, 210, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(19, 4, "L3_m19_1", room_sym="L3_m19_2")
 
@@ -756,7 +764,7 @@ def gears(x, y, s, gear, turn):
 
 
 def knob_plate(x, y):
-    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 6, 420, 16, INK, True)]
+    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 16, 420, 16, INK, True)]
     for i, a in enumerate((-90, 0, 120, -30)):
         out += knob_glyph(x + 70 + i * 95, y + 72, 32, a, i + 1)
     return out
@@ -897,7 +905,8 @@ symbol("L3_m24_1", [S.backdrop(5, 9), art(letter_lock(170, 50, 3.3, 0), 1), inst
                     *[inst("d%d" % i, "L3_LetterDial", 190 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
                     art(box(170, 50, 363, 277, "#a0708a") + [TC("C  E  G  D", 350, 160, 360, 44, INK, True)], 3),
                     *[art(letter_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(letter_lock(170, 50, 3.3, 1), 9), item("obj14_0", 14, 370, 190, 110, 9)],
+                    art(letter_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, [TC("C  E  G  D", 373, 93, 210, 28, "#ffe27a", True)]), 9),
+                    item("obj14_0", 14, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(24, 5, "L3_m24_1", room_sym="L3_m24_2")
 
@@ -995,10 +1004,10 @@ symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d
 # =============================================================================================
 VIEW_DECOR = {
     1: VIEW1_DECOR,
-    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 76, 160, 18, "#ff6a5a", True)],
+    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 89, 160, 18, "#ff6a5a", True)],
     3: [R(0, 240, 210, 12, "#6e4726", INK, 2, 3)],
     4: [L([0, 60, 700, 60], "#6f7882", 10), L([0, 60, 700, 60], "#a9b2ba", 4), R(320, 60, 30, 12, METAL_D, None)],
-    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 28, 150, 22, GOLD, True)],
+    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 40, 150, 22, GOLD, True)],
 }
 # Children of each view, bottom first: moving clips that hotspots lie on come first.
 VIEW_CHILDREN = {

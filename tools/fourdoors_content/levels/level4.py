@@ -774,13 +774,13 @@ def key_symbol(num):
 
 def m22_closeup():
     last = 4 + ANIM
-    box = [R(200, 30, 300, 330, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]
+    box = [R(200, 50, 300, 310, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]  # below the caption
     ch = [inst("clickmc", symbol("L4_m22_click", [art(near_thing(22, 0))]), frames=1), art(caption("Tap the keypad"), 1),
-          art(box + [R(220, 50, 260, 290, grad(METAL_L, METAL), INK, 3, 12), T("LOCKED", 220, 170, 260, 40, 30, RED, True)], 2),
+          art(box + [R(220, 66, 260, 278, grad(METAL_L, METAL), INK, 3, 12), T("LOCKED", 220, 180, 260, 40, 30, RED, True)], 2),
           art(caption("Its cover is shut tight"), 2), art(box, 3), art(caption("Press three keys"), 3)]
     for i in range(9):
         r, c = divmod(i, 3)
-        ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 60 + r * 96, 3))
+        ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 64 + r * 94, 3))
     for i in range(ANIM):
         ch.append(art(near_thing(22, (i + 1) / (ANIM + 1)), 4 + i))
     ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 300, 200, 70, 28), last), prize(33, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
@@ -815,8 +815,8 @@ def m34_closeup():
           art(caption("The way out"), 1)]
     for i in range(anim):
         ch.append(art(exit_door((i + 1) / anim), 2 + i))
-    ch.append(art(exit_door(1) + [R(130, 150, 440, 110, "#000000a0", GOLD, 3, 18),
-                                  T("You found the way out!", 130, 176, 440, 56, 34, LAMP_ON, True)], (2 + anim, a3 + 1)))
+    ch.append(art(exit_door(1) + [R(110, 150, 480, 110, "#000000a0", GOLD, 3, 18),
+                                  T("You found the way out!", 110, 184, 480, 44, 30, LAMP_ON, True)], (2 + anim, a3 + 1)))
     return closeup(34, a3 + 1, [1, 2, a3, a3 + 1], ch)
 
 
