@@ -409,10 +409,15 @@ M3_ROOM = Map(180, 176, 0.42)
 M3_NEAR = Map(200, 70, 1.05)
 
 
-def dial_lock(k, view, draw, near, dial_sym, answer, rewards):
+def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
     """A dial lock: "a1" shut, its dial panel the tap that opens the face; "a2" the face with the
-    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer."""
-    click = tappable("L2_m%d_Click" % k, dial_row(near.x(34), near.y(70), [1, 1, 1, 1], near.d(1) * 0.62))
+    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer.
+    dials: where draw() puts the lock's row of dials (x, y and scale in near's units), which the
+    tap covers exactly."""
+    dx, dy, ds = dials
+    x0, y0, sc = near.x(dx), near.y(dy), near.d(1) * ds
+    pad = R(x0 - 10, y0 - 10, (4 * DIAL + 3 * 16) * sc + 20, DIAL * sc + 20, "#00000000", None)   # a thumb's height
+    click = tappable("L2_m%d_Click" % k, [pad] + dial_row(x0, y0, [1, 1, 1, 1], sc))
     ch = on(1, draw(near, 0, 0.0))
     ch.append(inst("clickmc", click, frames=1))
     ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10),
@@ -567,6 +572,9 @@ hotspot(7, 2, "L2_m7_1", room_art=[R(POND[0] + 10, POND[1] + 6, POND[2] - 20, PO
 # =============================================================================================
 # View a3: the library (m8 book cabinet, m9 reading desk, m10 globe, m11 telescope)
 # =============================================================================================
+M8_DIALS = (36, 123, 0.62)   # the row of dials on the cabinet's glass door, inside its panel
+
+
 def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
     out = [art(m.prims([R(0, 0, 300, 300, grad(WOOD, WOOD_D), INK, 4, 8)]))]
     for row, y in enumerate((20, 110, 200)):
@@ -580,7 +588,7 @@ def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
         out.append(art(m.prims([R(14, 14, 272 * (1 - opened) + 4, 272, "#bfe3ef88", INK, 3, 6)])))
     if opened < 0.2:
         out.append(art(m.prims([R(30, 110, 240, 76, "#2c3036", INK, 3, 8)])))
-        out.append(art(dial_row(m.x(38), m.y(120), digits, m.d(1) * 0.7)))
+        out.append(art(dial_row(m.x(M8_DIALS[0]), m.y(M8_DIALS[1]), digits, m.d(1) * M8_DIALS[2])))
     return out
 
 
@@ -596,7 +604,7 @@ def book_cabinet_lock(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 dial_lock(8, 3, book_cabinet_lock, M8_NEAR, "L2_Dial10", ANS_M8,
-          [("obj20_0", 20, 100, 150, 100), ("obj21_0", 21, 210, 150, 100)])
+          [("obj20_0", 20, 100, 150, 100), ("obj21_0", 21, 210, 150, 100)], M8_DIALS)
 hotspot(8, 3, "L2_m8_1", room_sym="L2_m8_2")
 
 
@@ -617,7 +625,7 @@ symbol("L2_m9_Click", [art(clear_backing(M9_NEAR.prims([R(90, 70, 100, 100, "#00
 _c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90), caption("The lectern waits for something to read")]
 _c9 += [c for i in range(4) for c in on(2 + i, desk(M9_NEAR, 1, (i + 1) / 4))] + glow_frames(M9_NEAR, 140, 120, 2, 4)
 _c9 += on(6, desk(M9_NEAR, 2)) + [inst("clickmc", "L2_m9_Click", frames=6),
-                                  art([T("Tap the scroll to read it", 150, 30, 400, 30, 20, INK, True)], 6)]
+                                  caption("Tap the scroll to read it", 6)]
 # "a4": the scroll unrolled: the four numbers of the wardrobe
 _c9 += [art([R(130, 56, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 48, 472, 24, "#d8c090", INK, 3, 12),
              R(114, 336, 472, 24, "#d8c090", INK, 3, 12),
@@ -702,16 +710,16 @@ def clockwork(m, star=False, rope=False, turn=0.0, drawer=0.0):
 
 M12_ROOM = Map(90, 150, 0.66)
 M12_NEAR = Map(202, 65, 0.99)
-room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 0.0, 1.0) +
+room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 1.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
 symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(242, 100, 54, 100, "#00000000", None)])))])
 _c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("A star fits the clockwork's top")]
 _c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
                                              caption("Its drum wants a rope", 2)]
 _c12 += on(3, clockwork(M12_NEAR, True, True)) + [inst("clickmc", "L2_m12_Lever", frames=3),
-                                                   art([T("Pull the lever", 200, 20, 300, 30, 20, INK, True)], 3)]
+                                                   caption("Pull the lever", 3)]
 _c12 += [c for i in range(6) for c in on(4 + i, clockwork(M12_NEAR, True, True, (i + 1) / 6, (i + 1) / 6))]
-_c12 += on(10, clockwork(M12_NEAR, True, True, 0.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10)]
+_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10)]
 closeup(12, 4, 10, [1, 2, 3, 4, 10], _c12)
 hotspot(12, 4, "L2_m12_1", room_sym="L2_m12_2")
 
@@ -797,6 +805,9 @@ drop_closeup(19, 6, lambda m, s, t=0.0: socket_box(m, "#3f6fb0", "Sea chest: a h
 hotspot(19, 6, "L2_m19_1", room_sym="L2_m19_2")
 
 
+M20_DIALS = (30, 118, 0.52)   # the row of dials across the wardrobe's doors
+
+
 def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
     out = [art(m.prims([R(0, 0, 240, 320, grad("#9a6ab0", "#5f3c7c"), INK, 4, 8), R(12, 12, 216, 296, "#2b2030", INK, 3, 4),
                         R(30, 240, 180, 8, "#5a4a60", None)]))]
@@ -806,14 +817,14 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
                             R(228 - dw, 12, dw, 296, grad("#b088c8", "#7a5898"), INK, 3, 4)])))
     if opened < 0.2:
         out.append(art(m.prims([R(24, 110, 192, 60, "#2c3036", INK, 3, 8)])))
-        out.append(art(dial_row(m.x(30), m.y(118), digits, m.d(1) * 0.52)))
+        out.append(art(dial_row(m.x(M20_DIALS[0]), m.y(M20_DIALS[1]), digits, m.d(1) * M20_DIALS[2])))
     return out
 
 
 M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(243, 60, 0.94)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
-dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)])
+dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
 hotspot(20, 6, "L2_m20_1", room_sym="L2_m20_2")
 
 
