@@ -2,6 +2,7 @@
 #include "display/Content.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -46,8 +47,8 @@ const char* typeName(const Value& v) {
     return "null";
 }
 
-void wrongType(const std::string& key, const char* expected, const Value& v) {
-    bad("'" + key + "' must be " + expected + ", not " + typeName(v));
+void wrongType(std::string_view key, const char* expected, const Value& v) {
+    bad("'" + std::string(key) + "' must be " + expected + ", not " + typeName(v));
 }
 
 // Keys starting with '_' are comments and ignored everywhere.
@@ -75,27 +76,28 @@ std::string limitText(double limit) {
 }
 
 // Finite and at most limit either way.
-double within(double v, const std::string& key, double limit) {
-    if (!std::isfinite(v)) bad("'" + key + "' must be finite");
-    if (std::abs(v) > limit) bad("'" + key + "' must lie within -" + limitText(limit) + ".." + limitText(limit));
+double within(double v, std::string_view key, double limit) {
+    if (!std::isfinite(v)) bad("'" + std::string(key) + "' must be finite");
+    if (std::abs(v) > limit)
+        bad("'" + std::string(key) + "' must lie within -" + limitText(limit) + ".." + limitText(limit));
     return v;
 }
 
-double number(const Value& obj, const char* key, double def, double limit = kMaxUnits) {
+double number(const Value& obj, std::string_view key, double def, double limit = kMaxUnits) {
     const Value* it = obj.find(key);
     if (!it) return def;
     if (!it->isNumber()) wrongType(key, "a number", *it);
     return within(it->number, key, limit);
 }
 
-bool boolean(const Value& obj, const char* key, bool def) {
+bool boolean(const Value& obj, std::string_view key, bool def) {
     const Value* it = obj.find(key);
     if (!it) return def;
     if (!it->isBoolean()) wrongType(key, "true or false", *it);
     return it->flag;
 }
 
-std::string string(const Value& obj, const char* key, const std::string& def) {
+std::string string(const Value& obj, std::string_view key, const std::string& def) {
     const Value* it = obj.find(key);
     if (!it) return def;
     if (!it->isString()) wrongType(key, "a string", *it);
@@ -109,21 +111,22 @@ int integer(const Value& v, const std::string& key) {
     return static_cast<int>(d);
 }
 
-std::vector<double> numbers(const Value& v, const std::string& key, size_t minCount, size_t multiple,
+std::vector<double> numbers(const Value& v, std::string_view key, size_t minCount, size_t multiple,
                             size_t exact = 0) {
     if (!v.isArray()) wrongType(key, "an array of numbers", v);
     std::vector<double> out;
+    out.reserve(v.size());
     for (const auto& e : v) {
-        if (!e.isNumber()) bad("'" + key + "' must hold only numbers");
+        if (!e.isNumber()) bad("'" + std::string(key) + "' must hold only numbers");
         out.push_back(within(e.number, key, kMaxUnits));
     }
-    if (exact && out.size() != exact) bad("'" + key + "' needs " + std::to_string(exact) + " numbers");
+    if (exact && out.size() != exact) bad("'" + std::string(key) + "' needs " + std::to_string(exact) + " numbers");
     if (out.size() < minCount || (multiple > 1 && out.size() % multiple != 0))
-        bad("'" + key + "' needs at least " + std::to_string(minCount / multiple) + " points of x, y");
+        bad("'" + std::string(key) + "' needs at least " + std::to_string(minCount / multiple) + " points of x, y");
     return out;
 }
 
-Color color(const Value& v, const std::string& key) {
+Color color(const Value& v, std::string_view key) {
     if (!v.isString()) wrongType(key, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
     std::string_view s = v.text;
     auto hex = [](char c) -> int {
@@ -135,7 +138,7 @@ Color color(const Value& v, const std::string& key) {
     bool ok = s.size() == 7 || s.size() == 9;
     if (ok) ok = s[0] == '#';
     for (size_t i = 1; ok && i < s.size(); ++i) ok = hex(s[i]) >= 0;
-    if (!ok) bad("'" + key + "': bad colour \"" + std::string(s) + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+    if (!ok) bad("'" + std::string(key) + "': bad colour \"" + std::string(s) + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
     auto byte = [&](size_t i) { return static_cast<uint8_t>(hex(s[i]) * 16 + hex(s[i + 1])); };
     Color c{byte(1), byte(3), byte(5), 255};
     if (s.size() == 9) c.a = byte(7);
@@ -193,10 +196,10 @@ Primitive primitive(const Value& v, const fs::path& baseDir) {
     } else if (v.contains("width")) {
         bad("'width' without 'stroke'");
     }
-    auto box = [&](const Value& b, const std::string& key) {
+    auto box = [&](const Value& b, std::string_view key) {
         auto n = numbers(b, key, 4, 1, 4);
         p.x = n[0], p.y = n[1], p.w = n[2], p.h = n[3];
-        if (p.w < 0 || p.h < 0) bad("'" + key + "' has a negative size");
+        if (p.w < 0 || p.h < 0) bad("'" + std::string(key) + "' has a negative size");
     };
     if (kind == "rect") {
         box(v.get("rect"), "rect");
@@ -519,25 +522,34 @@ bool splitSymbols(std::string_view text, std::vector<SymbolText>& out) {
         s = text.substr(start, i++ - start);
         return true;
     };
-    // A value ends at the first ',' or closing bracket outside its brackets and strings.
+    // A value ends at the first ',' or closing bracket outside its brackets and strings. Only
+    // quotes, backslashes, brackets and commas matter, so the bytes between are skipped by table.
+    static const auto kMatters = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("\"\\{}[],")) t[c] = true;
+        return t;
+    }();
     auto value = [&](std::string_view& v) {
         skipSpace();
         size_t start = i;
         int depth = 0;
-        for (; i < text.size(); ++i) {
+        const size_t n = text.size();
+        for (; i < n; ++i) {
+            while (i < n && !kMatters[static_cast<unsigned char>(text[i])]) ++i;
+            if (i >= n) break;
             char c = text[i];
             if (depth == 0 && (c == ',' || c == '}' || c == ']')) break;
             if (c == '"') {
-                for (++i; i < text.size() && text[i] != '"'; ++i)
+                for (++i; i < n && text[i] != '"'; ++i)
                     if (text[i] == '\\') ++i;
-                if (i >= text.size()) return false;
+                if (i >= n) return false;
             } else if (c == '{' || c == '[') {
                 ++depth;
             } else if (c == '}' || c == ']') {
                 --depth;
             }
         }
-        if (i >= text.size() || i == start) return false;
+        if (i >= n || i == start) return false;
         v = text.substr(start, i - start);
         return true;
     };
@@ -578,15 +590,15 @@ struct FileJob {
 
     FileJob(std::string f, fs::path base) : file(std::move(f)), baseDir(std::move(base)) {}
 
+    // The whole file in one string, read in large blocks.
     void read() {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             error = std::make_exception_ptr(ContentError(file, "", "cannot read the file"));
             return;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
     }
 
     void cut() {
@@ -651,6 +663,11 @@ struct FileJob {
                 std::string what = e.what();
                 if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
                 throw ContentError(file, "", "line " + std::to_string(line) + ": bad JSON: " + what);
+            } catch (const json::out_of_range& e) {
+                // A number too large for a double ("1e400"): nlohmann gives no place for it.
+                std::string what = e.what();
+                if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
+                throw ContentError(file, "", "bad JSON: " + what);
             }
             if (!builder.message.empty()) throw ContentError(file, builder.symbolName, builder.message);
             try {
@@ -697,10 +714,24 @@ struct FileJob {
         for (Converted& c : symbols) library[c.name] = std::move(c.def);
     }
 
-    // Converts the file on this thread alone.
+    // Converts the file on this thread alone: parsed whole when it is plain JSON of the usual
+    // shape, which spares cutting it first; else piece by piece, or as a whole through nlohmann.
     void convertHere() {
-        cut();
         JsonTree tree;
+        if (!error && tree.parseEach(text, "symbols", [&](std::string_view name, const Value& value) {
+                symbols.push_back(convertSymbol(std::string(name), value));
+            })) {
+            std::sort(symbols.begin(), symbols.end(),
+                      [](const Converted& a, const Converted& b) { return a.name < b.name; });
+            auto twice = std::adjacent_find(symbols.begin(), symbols.end(),
+                                            [](const Converted& a, const Converted& b) { return a.name == b.name; });
+            if (twice == symbols.end()) {
+                text = std::string();
+                return;
+            }
+        }
+        symbols.clear();  // the pieces, or nlohmann, say where the problem is
+        cut();
         for (size_t k = 0; k < pieces.size(); ++k) convertPiece(k, tree);
         finish();
     }
@@ -745,12 +776,22 @@ void Library::loadDir(const std::string& dir) {
     if (ec) throw ContentError(dir, "", "cannot list the content folder: " + ec.message());
     std::sort(files.begin(), files.end());
     dir_ = dir;
+    size_t threads = workerThreads();
+    if (threads == 1) {
+        for (const fs::path& f : files) {
+            FileJob job(f.string(), imageFolder(f.string(), dir_));
+            job.read();
+            job.convertHere();
+            job.addTo(symbols_);
+        }
+        validate();
+        return;
+    }
     // Every file is read and cut into its symbols, the symbols of all files are converted side
     // by side (the largest first), then the files that could not go by pieces are converted as
     // a whole, and the files are added in name order.
     std::deque<FileJob> jobs;
     for (const fs::path& f : files) jobs.emplace_back(f.string(), imageFolder(f.string(), dir_));
-    size_t threads = workerThreads();
     struct Nothing {};
     shareOut<Nothing>(jobs.size(), threads, [&](size_t i, Nothing&) {
         jobs[i].read();

@@ -14,10 +14,30 @@ using Value = JsonTree::Value;
 // Looking up members
 // ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Keys are a few bytes long: compared here, byte by byte, rather than by a call to memcmp.
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The order of std::string's operator<, which orders nlohmann's objects.
+bool keyBefore(std::string_view a, std::string_view b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
+}  // namespace
+
 const Value* Value::find(std::string_view k) const {
     if (kind != Kind::Object) return nullptr;
     for (const Value& m : *this)
-        if (m.key == k) return &m;
+        if (sameKey(m.key, k)) return &m;
     return nullptr;
 }
 
@@ -42,6 +62,29 @@ public:
 
     bool document(Value& root) {
         if (!value(root, 0)) return false;
+        space();
+        return i_ == s_.size();
+    }
+
+    // {"KEY": {NAME: VALUE, ...}} and nothing else: each VALUE parsed alone into the tree's
+    // values, which start afresh for the next one.
+    template <class Fn>
+    bool members(std::string_view key, Value& v, const Fn& fn) {
+        std::string_view k;
+        if (!eat('{') || !opening() || !string(k) || k != key || !eat(':') || !eat('{')) return false;
+        if (!eat('}')) {
+            do {
+                std::string_view name;
+                if (!opening() || !string(name) || !eat(':')) return false;
+                nodes_.clear();
+                scratch_.clear();
+                v = Value();
+                if (!value(v, 1)) return false;
+                fn(name);
+            } while (eat(','));
+            if (!eat('}')) return false;
+        }
+        if (!eat('}')) return false;
         space();
         return i_ == s_.size();
     }
@@ -161,15 +204,20 @@ private:
         return true;
     }
 
+    // Spaces, then the opening quote of a string.
+    bool opening() {
+        space();
+        return i_ < s_.size() && s_[i_] == '"';
+    }
+
     bool object(Value& v, int depth) {
         v.kind = Value::Kind::Object;
         ++i_;
         size_t mark = scratch_.size();
         if (!eat('}')) {
             do {
-                space();
                 std::string_view key;
-                if (i_ >= s_.size() || s_[i_] != '"' || !string(key) || !eat(':')) return false;
+                if (!opening() || !string(key) || !eat(':')) return false;
                 Value m;
                 if (!value(m, depth + 1)) return false;
                 m.key = key;
@@ -178,9 +226,10 @@ private:
             if (!eat('}')) return false;
         }
         auto first = scratch_.begin() + static_cast<long>(mark);
-        std::sort(first, scratch_.end(), [](const Value& a, const Value& b) { return a.key < b.key; });
+        auto before = [](const Value& a, const Value& b) { return keyBefore(a.key, b.key); };
+        if (!std::is_sorted(first, scratch_.end(), before)) std::sort(first, scratch_.end(), before);
         if (std::adjacent_find(first, scratch_.end(), [](const Value& a, const Value& b) {
-                return a.key == b.key;
+                return sameKey(a.key, b.key);
             }) != scratch_.end())
             return false;  // nlohmann would keep one of them silently; the loader says which
         settle(v, mark);
@@ -231,6 +280,20 @@ bool JsonTree::parse(std::string_view text) {
     for (Value& v : nodes_) link(v, nodes_);
     link(root_, nodes_);
     return true;
+}
+
+bool JsonTree::parseEach(std::string_view text, std::string_view key,
+                         const std::function<void(std::string_view name, const Value& value)>& fn) {
+    owned_.clear();
+    Parser parser(text, nodes_, scratch_);
+    bool whole = parser.members(key, root_, [&](std::string_view name) {
+        for (Value& v : nodes_) link(v, nodes_);
+        link(root_, nodes_);
+        fn(name, root_);
+    });
+    nodes_.clear();
+    root_ = Value();
+    return whole;
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // problem and says where it is, or builds the document, which fromJson turns into a tree.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,12 @@ public:
     // Parses text, which must outlive the tree, in place of what the tree held (one tree parsing
     // one text after another keeps its memory). False for anything the quick parser refuses.
     bool parse(std::string_view text);
+    // Parses text of the shape {"KEY": {"NAME": VALUE, ...}} (and nothing else) one VALUE at a
+    // time: fn gets each as it is parsed, in the order written, and the tree holds only that one
+    // meanwhile. False when the text has another shape or the quick parser refuses any of it; by
+    // then fn may have had some of the values. Names written twice are not looked for.
+    bool parseEach(std::string_view text, std::string_view key,
+                   const std::function<void(std::string_view name, const Value& value)>& fn);
     // The same tree from a document nlohmann parsed (its strings are copied into the tree).
     static JsonTree fromJson(const nlohmann::json& doc);
 

@@ -107,6 +107,37 @@ TEST(JsonTreeTest, ATreeParsesOneTextAfterAnother) {
     EXPECT_TRUE(tree.root().get("a").isNull());
 }
 
+TEST(JsonTreeTest, ParseEachHandsOverOneMemberAtATimeInTheOrderWritten) {
+    const std::string text = R"({"symbols": {"Zed": {"frames": 2, "stops": [1]}, "Alpha": [1, {"b": "c"}], "Mid": 0.5}})";
+    std::vector<std::string> names;
+    JsonTree tree;
+    ASSERT_TRUE(tree.parseEach(text, "symbols", [&](std::string_view name, const Value& value) {
+        names.emplace_back(name);
+        nlohmann::json whole = nlohmann::json::parse(text);
+        JsonTree slow = JsonTree::fromJson(whole["symbols"][std::string(name)]);
+        EXPECT_TRUE(sameTree(value, slow.root())) << name;
+    }));
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Alpha", "Mid"}));
+
+    struct Refused {
+        const char* text;
+        size_t before;  // members handed over before the refusal
+    };
+    const std::vector<Refused> refused = {
+        {R"({"symbols": {"A": 1}, "extra": 2})", 1},
+        {R"({"other": {"A": 1}})", 0},
+        {R"({"symbols": [1]})", 0},
+        {R"({"symbols": {"A": 1, "B": "\u0041"}})", 1},
+        {R"({"symbols": {"A": 1, "B": }})", 1},
+        {R"({"symbols": {"A": 1}} [])", 1},
+    };
+    for (const Refused& r : refused) {
+        size_t handed = 0;
+        EXPECT_FALSE(tree.parseEach(r.text, "symbols", [&](std::string_view, const Value&) { ++handed; })) << r.text;
+        EXPECT_EQ(handed, r.before) << r.text;
+    }
+}
+
 TEST(JsonTreeTest, DeepDocumentsFromNlohmannAreCopiedWithoutRecursion) {
     constexpr int kDepth = 200000;
     std::string text = std::string(kDepth, '[') + "1" + std::string(kDepth, ']');
