@@ -7,8 +7,9 @@ workshop with a roller shutter and a door, the engine room with a second door, a
 the exit. The item drawings "L3Item1".."L3Item18" are in items.json; here they are only placed.
 
 Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap lies in the bottom
-50 units, under the level panel's bar (x 0..236, y 0..48) or the countdown (x 596..700, y 0..48).
-In close-ups the Down arrow's corner (x 316..384, y 364..432) is kept free of anything to tap.
+50 units, under the level panel's bar (x 0..242, y 0..58) or the countdown (x 596..700, y 0..50);
+every thing tapped is at least 48 by 48. In close-ups the Down arrow (x 322..378, y 370..426) has
+nothing drawn or tapped under it. The checker's touch table (TAPPABLE, at the end) checks all this.
 """
 import math
 
