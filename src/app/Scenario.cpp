@@ -252,6 +252,7 @@ public:
         if (!tempDir_.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(tempDir_, ec);
+            platform::Store::setSynced(true);
         }
         if (status == 0) out_ << "PASS " << opt_.scriptName << " (" << count << " commands)" << std::endl;
         return status;
@@ -311,6 +312,7 @@ private:
             if (!mkdtemp(buf.data())) fail("cannot make a temporary data folder in " + base);
             tempDir_ = buf.data();
             settings_.dataDir = tempDir_;
+            platform::Store::setSynced(false);  // the folder goes when the scenario ends
         }
         session_ = std::make_unique<Session>(settings_, true);
         std::string error;

@@ -17,8 +17,7 @@ bool loadContent(const std::string& dir, const std::string& documentSymbol, std:
         try {
             // Into a fresh library first, so that bad content leaves the loaded one as it was.
             display::Library fresh;
-            fresh.loadDir(dir);
-            fresh.validate();
+            fresh.loadDir(dir);  // which checks every reference between the symbols too
             if (game().checkContent) {
                 std::vector<std::string> problems = game().checkContent(fresh);
                 if (!problems.empty()) {
@@ -28,7 +27,7 @@ bool loadContent(const std::string& dir, const std::string& documentSymbol, std:
                     return false;
                 }
             }
-            lib = fresh;
+            lib = std::move(fresh);
         } catch (const std::exception& e) {
             *error = std::string("unusable content: ") + e.what();
             return false;

@@ -2,6 +2,7 @@
 #include "display/Content.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -17,12 +18,16 @@
 #include <chrono>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json.hpp>  // the slow road: files the quick parser refuses, and their messages
+
+#include "display/Cores.h"
+#include "display/JsonTree.h"
 
 namespace display {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Value = JsonTree::Value;
 
 namespace {
 
@@ -33,26 +38,26 @@ struct Bad {
 
 [[noreturn]] void bad(const std::string& what) { throw Bad{what}; }
 
-const char* typeName(const json& v) {
-    if (v.is_number()) return "a number";
-    if (v.is_boolean()) return "true or false";
-    if (v.is_string()) return "a string";
-    if (v.is_array()) return "an array";
-    if (v.is_object()) return "an object";
+const char* typeName(const Value& v) {
+    if (v.isNumber()) return "a number";
+    if (v.isBoolean()) return "true or false";
+    if (v.isString()) return "a string";
+    if (v.isArray()) return "an array";
+    if (v.isObject()) return "an object";
     return "null";
 }
 
-void wrongType(const std::string& key, const char* expected, const json& v) {
-    bad("'" + key + "' must be " + expected + ", not " + typeName(v));
+void wrongType(std::string_view key, const char* expected, const Value& v) {
+    bad("'" + std::string(key) + "' must be " + expected + ", not " + typeName(v));
 }
 
 // Keys starting with '_' are comments and ignored everywhere.
-void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed, const std::string& where) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        const std::string& k = it.key();
+void checkKeys(const Value& obj, std::initializer_list<std::string_view> allowed, const std::string& where) {
+    for (const Value& m : obj) {
+        std::string_view k = m.key;
         if (!k.empty() && k[0] == '_') continue;
         bool ok = std::any_of(allowed.begin(), allowed.end(), [&](std::string_view a) { return k == a; });
-        if (!ok) bad("unknown key '" + k + "' in " + where);
+        if (!ok) bad("unknown key '" + std::string(k) + "' in " + where);
     }
 }
 
@@ -71,57 +76,59 @@ std::string limitText(double limit) {
 }
 
 // Finite and at most limit either way.
-double within(double v, const std::string& key, double limit) {
-    if (!std::isfinite(v)) bad("'" + key + "' must be finite");
-    if (std::abs(v) > limit) bad("'" + key + "' must lie within -" + limitText(limit) + ".." + limitText(limit));
+double within(double v, std::string_view key, double limit) {
+    if (!std::isfinite(v)) bad("'" + std::string(key) + "' must be finite");
+    if (std::abs(v) > limit)
+        bad("'" + std::string(key) + "' must lie within -" + limitText(limit) + ".." + limitText(limit));
     return v;
 }
 
-double number(const json& obj, const char* key, double def, double limit = kMaxUnits) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return def;
-    if (!it->is_number()) wrongType(key, "a number", *it);
-    return within(it->get<double>(), key, limit);
+double number(const Value& obj, std::string_view key, double def, double limit = kMaxUnits) {
+    const Value* it = obj.find(key);
+    if (!it) return def;
+    if (!it->isNumber()) wrongType(key, "a number", *it);
+    return within(it->number, key, limit);
 }
 
-bool boolean(const json& obj, const char* key, bool def) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return def;
-    if (!it->is_boolean()) wrongType(key, "true or false", *it);
-    return it->get<bool>();
+bool boolean(const Value& obj, std::string_view key, bool def) {
+    const Value* it = obj.find(key);
+    if (!it) return def;
+    if (!it->isBoolean()) wrongType(key, "true or false", *it);
+    return it->flag;
 }
 
-std::string string(const json& obj, const char* key, const std::string& def) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return def;
-    if (!it->is_string()) wrongType(key, "a string", *it);
-    return it->get<std::string>();
+std::string string(const Value& obj, std::string_view key, const std::string& def) {
+    const Value* it = obj.find(key);
+    if (!it) return def;
+    if (!it->isString()) wrongType(key, "a string", *it);
+    return std::string(it->text);
 }
 
-int integer(const json& v, const std::string& key) {
-    if (!v.is_number()) wrongType(key, "a whole number", v);
-    double d = v.get<double>();
+int integer(const Value& v, const std::string& key) {
+    if (!v.isNumber()) wrongType(key, "a whole number", v);
+    double d = v.number;
     if (d != std::floor(d) || std::abs(d) > 1e9) bad("'" + key + "' must be a whole number");
     return static_cast<int>(d);
 }
 
-std::vector<double> numbers(const json& v, const std::string& key, size_t minCount, size_t multiple,
+std::vector<double> numbers(const Value& v, std::string_view key, size_t minCount, size_t multiple,
                             size_t exact = 0) {
-    if (!v.is_array()) wrongType(key, "an array of numbers", v);
+    if (!v.isArray()) wrongType(key, "an array of numbers", v);
     std::vector<double> out;
+    out.reserve(v.size());
     for (const auto& e : v) {
-        if (!e.is_number()) bad("'" + key + "' must hold only numbers");
-        out.push_back(within(e.get<double>(), key, kMaxUnits));
+        if (!e.isNumber()) bad("'" + std::string(key) + "' must hold only numbers");
+        out.push_back(within(e.number, key, kMaxUnits));
     }
-    if (exact && out.size() != exact) bad("'" + key + "' needs " + std::to_string(exact) + " numbers");
+    if (exact && out.size() != exact) bad("'" + std::string(key) + "' needs " + std::to_string(exact) + " numbers");
     if (out.size() < minCount || (multiple > 1 && out.size() % multiple != 0))
-        bad("'" + key + "' needs at least " + std::to_string(minCount / multiple) + " points of x, y");
+        bad("'" + std::string(key) + "' needs at least " + std::to_string(minCount / multiple) + " points of x, y");
     return out;
 }
 
-Color color(const json& v, const std::string& key) {
-    if (!v.is_string()) wrongType(key, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
-    std::string s = v.get<std::string>();
+Color color(const Value& v, std::string_view key) {
+    if (!v.isString()) wrongType(key, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+    std::string_view s = v.text;
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -131,26 +138,26 @@ Color color(const json& v, const std::string& key) {
     bool ok = s.size() == 7 || s.size() == 9;
     if (ok) ok = s[0] == '#';
     for (size_t i = 1; ok && i < s.size(); ++i) ok = hex(s[i]) >= 0;
-    if (!ok) bad("'" + key + "': bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+    if (!ok) bad("'" + std::string(key) + "': bad colour \"" + std::string(s) + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
     auto byte = [&](size_t i) { return static_cast<uint8_t>(hex(s[i]) * 16 + hex(s[i + 1])); };
     Color c{byte(1), byte(3), byte(5), 255};
     if (s.size() == 9) c.a = byte(7);
     return c;
 }
 
-Fill fill(const json& v) {
+Fill fill(const Value& v) {
     Fill f;
-    if (v.is_string()) {
+    if (v.isString()) {
         f.kind = Fill::Kind::Solid;
         f.c1 = f.c2 = color(v, "fill");
         return f;
     }
-    if (!v.is_object()) wrongType("fill", "a colour or a gradient object", v);
+    if (!v.isObject()) wrongType("fill", "a colour or a gradient object", v);
     checkKeys(v, {"linear", "radial", "angle"}, "a gradient");
     bool lin = v.contains("linear"), rad = v.contains("radial");
     if (lin == rad) bad("a gradient needs exactly one of 'linear' or 'radial'");
-    const json& stops = lin ? v["linear"] : v["radial"];
-    if (!stops.is_array() || stops.size() != 2) bad("a gradient needs two colours: [\"#from\", \"#to\"]");
+    const Value& stops = v.get(lin ? "linear" : "radial");
+    if (!stops.isArray() || stops.size() != 2) bad("a gradient needs two colours: [\"#from\", \"#to\"]");
     f.kind = lin ? Fill::Kind::Linear : Fill::Kind::Radial;
     f.c1 = color(stops[0], "fill");
     f.c2 = color(stops[1], "fill");
@@ -158,7 +165,7 @@ Fill fill(const json& v) {
     return f;
 }
 
-Align align(const json& obj) {
+Align align(const Value& obj) {
     std::string a = string(obj, "align", "left");
     if (a == "left") return Align::Left;
     if (a == "center") return Align::Center;
@@ -166,8 +173,8 @@ Align align(const json& obj) {
     bad("'align' must be \"left\", \"center\" or \"right\", not \"" + a + "\"");
 }
 
-Primitive primitive(const json& v, const fs::path& baseDir) {
-    if (!v.is_object()) bad("a drawing primitive must be an object");
+Primitive primitive(const Value& v, const fs::path& baseDir) {
+    if (!v.isObject()) bad("a drawing primitive must be an object");
     static const char* kinds[] = {"rect", "ellipse", "poly", "line", "text", "image"};
     std::string kind;
     for (const char* k : kinds) {
@@ -181,51 +188,51 @@ Primitive primitive(const json& v, const fs::path& baseDir) {
                   "box", "size", "bold", "color", "align"},
               "a primitive");
     Primitive p;
-    auto it = v.find("fill");
-    if (it != v.end()) p.fill = fill(*it);
-    it = v.find("stroke");
-    if (it != v.end()) {
+    if (const Value* f = v.find("fill")) p.fill = fill(*f);
+    if (const Value* it = v.find("stroke")) {
         p.stroke.color = color(*it, "stroke");
         p.stroke.width = number(v, "width", 1);
         if (p.stroke.width < 0) bad("'width' must not be negative");
     } else if (v.contains("width")) {
         bad("'width' without 'stroke'");
     }
-    auto box = [&](const json& b, const std::string& key) {
+    auto box = [&](const Value& b, std::string_view key) {
         auto n = numbers(b, key, 4, 1, 4);
         p.x = n[0], p.y = n[1], p.w = n[2], p.h = n[3];
-        if (p.w < 0 || p.h < 0) bad("'" + key + "' has a negative size");
+        if (p.w < 0 || p.h < 0) bad("'" + std::string(key) + "' has a negative size");
     };
     if (kind == "rect") {
-        box(v["rect"], "rect");
+        box(v.get("rect"), "rect");
         p.radius = number(v, "radius", 0);
         p.kind = p.radius > 0 ? Primitive::Kind::RoundRect : Primitive::Kind::Rect;
     } else if (kind == "ellipse") {
-        box(v["ellipse"], "ellipse");
+        box(v.get("ellipse"), "ellipse");
         p.kind = Primitive::Kind::Ellipse;
     } else if (kind == "poly" || kind == "line") {
         bool poly = kind == "poly";
-        auto n = numbers(v[kind], kind, poly ? 6 : 4, 2);
+        auto n = numbers(v.get(kind), kind, poly ? 6 : 4, 2);
         for (size_t i = 0; i < n.size(); i += 2) p.points.push_back({n[i], n[i + 1]});
         p.kind = poly ? Primitive::Kind::Polygon : Primitive::Kind::Line;
         if (!poly && p.stroke.width <= 0) bad("a line needs a 'stroke' colour");
     } else if (kind == "text") {
         p.kind = Primitive::Kind::Text;
-        if (!v["text"].is_string()) wrongType("text", "a string", v["text"]);
-        p.text = v["text"].get<std::string>();
+        const Value& text = v.get("text");
+        if (!text.isString()) wrongType("text", "a string", text);
+        p.text = std::string(text.text);
         if (!v.contains("box")) bad("a text primitive needs a 'box'");
-        box(v["box"], "box");
+        box(v.get("box"), "box");
         p.fontSize = number(v, "size", 16, kMaxTextSize);
         if (p.fontSize <= 0) bad("'size' must be positive");
         p.bold = boolean(v, "bold", false);
-        if (v.contains("color")) p.textColor = color(v["color"], "color");
+        if (const Value* c = v.find("color")) p.textColor = color(*c, "color");
         p.align = align(v);
     } else {  // image
         p.kind = Primitive::Kind::Image;
-        if (!v["image"].is_string()) wrongType("image", "a string", v["image"]);
-        std::string rel = v["image"].get<std::string>();
+        const Value& image = v.get("image");
+        if (!image.isString()) wrongType("image", "a string", image);
+        std::string rel(image.text);
         if (!v.contains("box")) bad("an image needs a 'box'");
-        box(v["box"], "box");
+        box(v.get("box"), "box");
         fs::path full = baseDir / rel;
         std::error_code ec;
         if (!fs::is_regular_file(full, ec)) bad("image file '" + rel + "' not found (looked in " + full.string() + ")");
@@ -234,19 +241,19 @@ Primitive primitive(const json& v, const fs::path& baseDir) {
     return p;
 }
 
-GlowFilter glow(const json& v) {
-    if (!v.is_object()) wrongType("glow", "an object", v);
+GlowFilter glow(const Value& v) {
+    if (!v.isObject()) wrongType("glow", "an object", v);
     checkKeys(v, {"color", "blur", "strength"}, "'glow'");
     GlowFilter g;
-    if (v.contains("color")) g.color = color(v["color"], "color");
+    if (const Value* c = v.find("color")) g.color = color(*c, "color");
     g.blur = number(v, "blur", g.blur, kMaxTextSize);
     g.strength = number(v, "strength", g.strength, kMaxTextSize);
     if (g.blur < 0 || g.strength < 0) bad("'glow' blur and strength must not be negative");
     return g;
 }
 
-TextSpec textSpec(const json& v) {
-    if (!v.is_object()) wrongType("text", "an object", v);
+TextSpec textSpec(const Value& v) {
+    if (!v.isObject()) wrongType("text", "an object", v);
     checkKeys(v, {"text", "w", "h", "size", "color", "align", "bold"}, "'text'");
     TextSpec t;
     t.text = string(v, "text", "");
@@ -255,13 +262,13 @@ TextSpec textSpec(const json& v) {
     t.fontSize = number(v, "size", t.fontSize, kMaxTextSize);
     if (t.fontSize <= 0 || t.w < 0 || t.h < 0) bad("'text' needs a positive size and box");
     t.bold = boolean(v, "bold", false);
-    if (v.contains("color")) t.color = color(v["color"], "color");
+    if (const Value* c = v.find("color")) t.color = color(*c, "color");
     t.align = align(v);
     return t;
 }
 
-Placement placement(const json& v, int frames, const fs::path& baseDir) {
-    if (!v.is_object()) bad("must be an object");
+Placement placement(const Value& v, int frames, const fs::path& baseDir) {
+    if (!v.isObject()) bad("must be an object");
     checkKeys(v, {"name", "symbol", "draw", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                   "visible", "mouseEnabled", "glow"},
               "a child");
@@ -273,21 +280,21 @@ Placement placement(const json& v, int frames, const fs::path& baseDir) {
         p.symbol = string(v, "symbol", "");
         if (p.symbol.empty()) bad("'symbol' is empty");
     } else if (v.contains("draw")) {
-        const json& d = v["draw"];
-        if (!d.is_array()) wrongType("draw", "an array of primitives", d);
+        const Value& d = v.get("draw");
+        if (!d.isArray()) wrongType("draw", "an array of primitives", d);
         Drawing drawing;
         for (const auto& e : d) drawing.prims.push_back(primitive(e, baseDir));
         p.drawing = std::move(drawing);
     } else {
-        p.text = textSpec(v["text"]);
+        p.text = textSpec(v.get("text"));
     }
     p.from = 1;
     p.to = frames;
-    if (auto it = v.find("frames"); it != v.end()) {
-        if (it->is_number()) {
+    if (const Value* it = v.find("frames")) {
+        if (it->isNumber()) {
             p.from = p.to = integer(*it, "frames");
         } else {
-            if (!it->is_array() || it->size() != 2) bad("'frames' must be [from, to] or one frame number");
+            if (!it->isArray() || it->size() != 2) bad("'frames' must be [from, to] or one frame number");
             p.from = integer((*it)[0], "frames");
             p.to = integer((*it)[1], "frames");
         }
@@ -305,7 +312,7 @@ Placement placement(const json& v, int frames, const fs::path& baseDir) {
     if (p.alpha < 0 || p.alpha > 1) bad("'alpha' must be in 0..1");
     p.visible = boolean(v, "visible", true);
     if (v.contains("mouseEnabled")) p.mouseEnabled = boolean(v, "mouseEnabled", true);
-    if (v.contains("glow")) p.filters.push_back(glow(v["glow"]));
+    if (const Value* g = v.find("glow")) p.filters.push_back(glow(*g));
     return p;
 }
 
@@ -315,55 +322,55 @@ std::string childName(const Placement& p, size_t index) {
     return s;
 }
 
-SymbolDef symbol(const std::string& name, const json& v, const std::string& file, const fs::path& baseDir) {
-    if (!v.is_object()) bad("must be an object");
+SymbolDef symbol(const std::string& name, const Value& v, const std::string& file, const fs::path& baseDir) {
+    if (!v.isObject()) bad("must be an object");
     checkKeys(v, {"frames", "labels", "stopped", "stops", "mask", "children"}, "a symbol");
     SymbolDef s;
     s.name = name;
     s.file = file;
-    if (v.contains("frames")) {
-        s.frames = integer(v["frames"], "frames");
+    if (const Value* f = v.find("frames")) {
+        s.frames = integer(*f, "frames");
         if (s.frames < 1 || s.frames > kMaxFrames)
             bad("'frames' must be from 1 to " + std::to_string(kMaxFrames) + ", not " + std::to_string(s.frames));
     }
-    if (auto it = v.find("labels"); it != v.end()) {
-        if (!it->is_object()) wrongType("labels", "an object of label: frame", *it);
+    if (const Value* it = v.find("labels")) {
+        if (!it->isObject()) wrongType("labels", "an object of label: frame", *it);
         std::map<int, std::string> byFrame;
-        for (auto l = it->begin(); l != it->end(); ++l) {
-            int f = integer(l.value(), "labels." + l.key());
+        for (const Value& l : *it) {
+            std::string key(l.key);
+            int f = integer(l, "labels." + key);
             if (f < 1 || f > s.frames)
-                bad("label '" + l.key() + "' on frame " + std::to_string(f) + " is outside frames 1.." +
+                bad("label '" + key + "' on frame " + std::to_string(f) + " is outside frames 1.." +
                     std::to_string(s.frames));
-            auto [pos, fresh] = byFrame.emplace(f, l.key());
+            auto [pos, fresh] = byFrame.emplace(f, key);
             if (!fresh)
-                bad("two labels on frame " + std::to_string(f) + ": '" + pos->second + "' and '" + l.key() + "'");
+                bad("two labels on frame " + std::to_string(f) + ": '" + pos->second + "' and '" + key + "'");
         }
         for (auto& [f, n] : byFrame) s.labels.push_back({n, f});
     }
     s.stopped = boolean(v, "stopped", false);
-    if (auto it = v.find("stops"); it != v.end()) {
-        if (!it->is_array()) wrongType("stops", "an array of frame numbers", *it);
-        for (auto& f : *it) {
+    if (const Value* it = v.find("stops")) {
+        if (!it->isArray()) wrongType("stops", "an array of frame numbers", *it);
+        for (const Value& f : *it) {
             int n = integer(f, "stops");
             if (n < 1 || n > s.frames)
                 bad("stop on frame " + std::to_string(n) + " is outside frames 1.." + std::to_string(s.frames));
             s.stops.push_back(n);
         }
     }
-    if (auto it = v.find("mask"); it != v.end()) {
+    if (const Value* it = v.find("mask")) {
         auto n = numbers(*it, "mask", 4, 1, 4);
         if (n[2] < 0 || n[3] < 0) bad("'mask' has a negative size");
         s.mask = Rect{n[0], n[1], n[2], n[3]};
     }
-    if (auto it = v.find("children"); it != v.end()) {
-        if (!it->is_array()) wrongType("children", "an array", *it);
+    if (const Value* it = v.find("children")) {
+        if (!it->isArray()) wrongType("children", "an array", *it);
         for (size_t i = 0; i < it->size(); ++i) {
             try {
                 s.children.push_back(placement((*it)[i], s.frames, baseDir));
             } catch (Bad& b) {
                 Placement unnamed;
-                if ((*it)[i].is_object() && (*it)[i].contains("name") && (*it)[i]["name"].is_string())
-                    unnamed.name = (*it)[i]["name"].get<std::string>();
+                if (const Value& name = (*it)[i].get("name"); name.isString()) unnamed.name = std::string(name.text);
                 bad(childName(unnamed, i) + ": " + b.what);
             }
         }
@@ -515,25 +522,34 @@ bool splitSymbols(std::string_view text, std::vector<SymbolText>& out) {
         s = text.substr(start, i++ - start);
         return true;
     };
-    // A value ends at the first ',' or closing bracket outside its brackets and strings.
+    // A value ends at the first ',' or closing bracket outside its brackets and strings. Only
+    // quotes, backslashes, brackets and commas matter, so the bytes between are skipped by table.
+    static const auto kMatters = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("\"\\{}[],")) t[c] = true;
+        return t;
+    }();
     auto value = [&](std::string_view& v) {
         skipSpace();
         size_t start = i;
         int depth = 0;
-        for (; i < text.size(); ++i) {
+        const size_t n = text.size();
+        for (; i < n; ++i) {
+            while (i < n && !kMatters[static_cast<unsigned char>(text[i])]) ++i;
+            if (i >= n) break;
             char c = text[i];
             if (depth == 0 && (c == ',' || c == '}' || c == ']')) break;
             if (c == '"') {
-                for (++i; i < text.size() && text[i] != '"'; ++i)
+                for (++i; i < n && text[i] != '"'; ++i)
                     if (text[i] == '\\') ++i;
-                if (i >= text.size()) return false;
+                if (i >= n) return false;
             } else if (c == '{' || c == '[') {
                 ++depth;
             } else if (c == '}' || c == ']') {
                 --depth;
             }
         }
-        if (i >= text.size() || i == start) return false;
+        if (i >= n || i == start) return false;
         v = text.substr(start, i - start);
         return true;
     };
@@ -574,15 +590,15 @@ struct FileJob {
 
     FileJob(std::string f, fs::path base) : file(std::move(f)), baseDir(std::move(base)) {}
 
+    // The whole file in one string, read in large blocks.
     void read() {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             error = std::make_exception_ptr(ContentError(file, "", "cannot read the file"));
             return;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
     }
 
     void cut() {
@@ -598,8 +614,13 @@ struct FileJob {
         symbols.resize(pieces.size());
     }
 
-    void convertPiece(size_t k) {
+    // tree is the converting thread's own, kept from one piece to the next.
+    void convertPiece(size_t k, JsonTree& tree) {
         if (badPiece) return;
+        if (tree.parse(pieces[k].value)) {
+            symbols[k] = convertSymbol(pieces[k].name, tree.root());
+            return;
+        }
         json value;
         DocumentBuilder builder(value);
         try {
@@ -612,7 +633,7 @@ struct FileJob {
             badPiece = true;
             return;
         }
-        symbols[k] = convertSymbol(pieces[k].name, value);
+        symbols[k] = convertSymbol(pieces[k].name, JsonTree::fromJson(value).root());
     }
 
     // After the pieces: the whole file when it could not go by pieces, and the name order.
@@ -631,7 +652,7 @@ struct FileJob {
         try {
             json doc;
             DocumentBuilder builder(doc, [this](const std::string& name, json& value) {
-                symbols.push_back(convertSymbol(name, value));
+                symbols.push_back(convertSymbol(name, JsonTree::fromJson(value).root()));
                 value = nullptr;  // done with it
             });
             try {
@@ -642,14 +663,21 @@ struct FileJob {
                 std::string what = e.what();
                 if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
                 throw ContentError(file, "", "line " + std::to_string(line) + ": bad JSON: " + what);
+            } catch (const json::out_of_range& e) {
+                // A number too large for a double ("1e400"): nlohmann gives no place for it.
+                std::string what = e.what();
+                if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
+                throw ContentError(file, "", "bad JSON: " + what);
             }
             if (!builder.message.empty()) throw ContentError(file, builder.symbolName, builder.message);
             try {
-                if (!doc.is_object()) bad("the file must hold an object with \"symbols\"");
-                checkKeys(doc, {"symbols"}, "the file");
-                auto it = doc.find("symbols");
-                if (it == doc.end()) bad("no \"symbols\" object");
-                if (!it->is_object()) wrongType("symbols", "an object", *it);
+                JsonTree top = JsonTree::fromJson(doc);  // the symbols in it are done with
+                const Value& d = top.root();
+                if (!d.isObject()) bad("the file must hold an object with \"symbols\"");
+                checkKeys(d, {"symbols"}, "the file");
+                const Value* it = d.find("symbols");
+                if (!it) bad("no \"symbols\" object");
+                if (!it->isObject()) wrongType("symbols", "an object", *it);
             } catch (Bad& b) {
                 throw ContentError(file, "", b.what);
             }
@@ -658,7 +686,7 @@ struct FileJob {
         }
     }
 
-    Converted convertSymbol(const std::string& name, const json& value) const {
+    Converted convertSymbol(const std::string& name, const Value& value) const {
         Converted c{name, nullptr, nullptr};
         try {
             try {
@@ -686,24 +714,40 @@ struct FileJob {
         for (Converted& c : symbols) library[c.name] = std::move(c.def);
     }
 
-    // Converts the file on this thread alone.
+    // Converts the file on this thread alone: parsed whole when it is plain JSON of the usual
+    // shape, which spares cutting it first; else piece by piece, or as a whole through nlohmann.
     void convertHere() {
+        JsonTree tree;
+        if (!error && tree.parseEach(text, "symbols", [&](std::string_view name, const Value& value) {
+                symbols.push_back(convertSymbol(std::string(name), value));
+            })) {
+            std::sort(symbols.begin(), symbols.end(),
+                      [](const Converted& a, const Converted& b) { return a.name < b.name; });
+            auto twice = std::adjacent_find(symbols.begin(), symbols.end(),
+                                            [](const Converted& a, const Converted& b) { return a.name == b.name; });
+            if (twice == symbols.end()) {
+                text = std::string();
+                return;
+            }
+        }
+        symbols.clear();  // the pieces, or nlohmann, say where the problem is
         cut();
-        for (size_t k = 0; k < pieces.size(); ++k) convertPiece(k);
+        for (size_t k = 0; k < pieces.size(); ++k) convertPiece(k, tree);
         finish();
     }
 };
 
-// Runs work(i) for every i in [0, n) on up to threads threads, this one included; rethrows
-// the first exception (by i) once all are done.
-template <class Work>
+// Runs work(i, local) for every i in [0, n) on up to threads threads, this one included, each
+// thread with a Local of its own; rethrows the first exception (by i) once all are done.
+template <class Local, class Work>
 void shareOut(size_t n, size_t threads, const Work& work) {
     std::atomic<size_t> next{0};
     std::vector<std::exception_ptr> errors(n);
     auto run = [&] {
+        Local local;
         for (size_t i; (i = next++) < n;) {
             try {
-                work(i);
+                work(i, local);
             } catch (...) {
                 errors[i] = std::current_exception();
             }
@@ -732,13 +776,24 @@ void Library::loadDir(const std::string& dir) {
     if (ec) throw ContentError(dir, "", "cannot list the content folder: " + ec.message());
     std::sort(files.begin(), files.end());
     dir_ = dir;
+    size_t threads = workerThreads();
+    if (threads == 1) {
+        for (const fs::path& f : files) {
+            FileJob job(f.string(), imageFolder(f.string(), dir_));
+            job.read();
+            job.convertHere();
+            job.addTo(symbols_);
+        }
+        validate();
+        return;
+    }
     // Every file is read and cut into its symbols, the symbols of all files are converted side
     // by side (the largest first), then the files that could not go by pieces are converted as
     // a whole, and the files are added in name order.
     std::deque<FileJob> jobs;
     for (const fs::path& f : files) jobs.emplace_back(f.string(), imageFolder(f.string(), dir_));
-    size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    shareOut(jobs.size(), threads, [&](size_t i) {
+    struct Nothing {};
+    shareOut<Nothing>(jobs.size(), threads, [&](size_t i, Nothing&) {
         jobs[i].read();
         jobs[i].cut();
     });
@@ -748,7 +803,8 @@ void Library::loadDir(const std::string& dir) {
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
         return a.first->pieces[a.second].value.size() > b.first->pieces[b.second].value.size();
     });
-    shareOut(pieces.size(), threads, [&](size_t i) { pieces[i].first->convertPiece(pieces[i].second); });
+    shareOut<JsonTree>(pieces.size(), threads,
+                       [&](size_t i, JsonTree& tree) { pieces[i].first->convertPiece(pieces[i].second, tree); });
     for (FileJob& job : jobs) {
         job.finish();
         job.addTo(symbols_);

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "display/Cores.h"  // how many bands a large canvas is painted in
+
 namespace display::raster {
 
 namespace {
@@ -134,9 +136,8 @@ inline void blendPixel(float* d, const RGBA& c, float cover) {
 template <class Fn>
 void byBands(const Canvas& cv, const Fn& paint) {
     constexpr size_t kBandPixels = size_t{1} << 16;  // a smaller band is not worth a thread
-    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t pixels = static_cast<size_t>(cv.w) * cv.h;
-    int bands = static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, std::min(cores, 8u)));
+    int bands = static_cast<int>(std::clamp<size_t>(pixels / kBandPixels, 1, workerThreads()));
     auto rows = [&](int k) { return static_cast<int>(static_cast<long>(cv.h) * k / bands); };
     std::vector<std::exception_ptr> errors(bands);
     auto band = [&](int k) {

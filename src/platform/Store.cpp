@@ -30,6 +30,7 @@ struct Registry {
     // Stores forgotten by resetAll: kept alive so that old pointers stay harmless.
     std::vector<std::unique_ptr<Store>> detached;
     std::string dataDir;
+    bool synced = true;
     Store::CrashPoint crash = Store::CrashPoint::None;
 };
 
@@ -140,6 +141,8 @@ void Store::resetAll() {
 }
 
 void Store::setDataDir(const std::string& path) { registry().dataDir = path; }
+
+void Store::setSynced(bool synced) { registry().synced = synced; }
 
 std::string Store::dataDir() {
     const Registry& r = registry();
@@ -375,11 +378,11 @@ bool Store::writeFile(const nlohmann::json& object) {
         return false;
     }
     if (!writeAll(fd, text.data(), text.size())) return fail("cannot write", fd);
-    if (::fsync(fd) != 0) return fail("cannot sync", fd);
+    if (r.synced && ::fsync(fd) != 0) return fail("cannot sync", fd);
     if (::close(fd) != 0) return fail("cannot close", -1);
     if (crash == CrashPoint::BeforeRename) return false;
     if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("cannot rename", -1);
-    syncDir(dir);
+    if (r.synced) syncDir(dir);
     fromFile_ = false;
     return true;
 }

@@ -61,6 +61,10 @@ public:
     // else $XDG_DATA_HOME/fourdoors, else ~/.local/share/fourdoors.
     static void setDataDir(const std::string& path);
     static std::string dataDir();
+    // Whether a write waits for the disk (fsync of the file and the folder), as it does unless
+    // told otherwise. A folder that is thrown away when the run ends (a scenario's own temporary
+    // one) has nothing to keep across a crash: its writes are still whole-file renames, unsynced.
+    static void setSynced(bool synced);
 
     // The value as written to a file, and back. decode gives false for a value that could not
     // have been written by encode.

@@ -28,6 +28,39 @@ std::vector<std::string> childNames(const Clip& c) {
     return out;
 }
 
+// Texts with escapes or letters outside ASCII take the slower road through the loader; what they
+// load as is the same as plain text would be.
+TEST_F(ContentTest, EscapedAndPlainTextsLoadAlike) {
+    struct Case {
+        const char* written;
+        std::string loaded;
+    };
+    const std::vector<Case> cases = {
+        {R"("plain")", "plain"},
+        {R"("a \"quote\" and a \\")", "a \"quote\" and a \\"},
+        {R"("two\nlines")", "two\nlines"},
+        {R"("\u00e9t\u00e9")", "\xc3\xa9t\xc3\xa9"},
+        {"\"\xc3\xa9t\xc3\xa9\"", "\xc3\xa9t\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        Library lib;
+        lib.loadText(std::string(R"({"symbols": {"Sign": {"frames": 2, "children": [{"name": "t", "frames": [1, 2], "x": 0.1,)") +
+                         R"( "text": {"text": )" + c.written + R"(, "size": 12.5}}]}, "Post": {}}})",
+                     "sign.json");
+        SymbolPtr sign = lib.find("Sign");
+        ASSERT_TRUE(sign);
+        ASSERT_TRUE(lib.find("Post"));
+        ASSERT_EQ(sign->children.size(), 1u);
+        const Placement& t = sign->children[0];
+        ASSERT_TRUE(t.text);
+        EXPECT_EQ(t.text->text, c.loaded);
+        EXPECT_EQ(t.text->fontSize, 12.5);
+        EXPECT_EQ(t.x, 0.1);
+        EXPECT_EQ(t.to, 2);
+    }
+}
+
 TEST_F(ContentTest, DoorLoadsWithItsFramesLabelsAndChildren) {
     Library lib;
     lib.loadFile(kData + "/door.json");
@@ -270,6 +303,12 @@ TEST_F(ContentTest, LoadDirReportsTheFirstProblemInFileNameOrder) {
          "b.json: symbol 'L': symbol defined twice"},
         {"an unknown key at the top", {{"b.json", R"({"symbols": {"L": {}}, "extra": 1})"}},
          "unknown key 'extra' in the file"},
+        {"a number beyond a double",
+         {{"b.json", R"({"symbols": {"L": {"children": [{"text": {"text": "a"}, "x": 1e400}]}}})"}},
+         "b.json: bad JSON: number overflow parsing '1e400'"},
+        {"escaped text, then a problem",
+         {{"b.json", R"({"symbols": {"A": {"children": [{"text": {"text": "\u0041\n"}}]}, "B": {"frames": 0}}})"}},
+         "b.json: symbol 'B': 'frames' must be from 1"},
     };
     namespace fs = std::filesystem;
     for (size_t n = 0; n < cases.size(); ++n) {

@@ -163,7 +163,6 @@ TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
     for (const LockCase& l : locks) {
         SCOPED_TRACE("m" + std::to_string(l.k));
         Globe5::reset_fun();
-        setFlags({l.gate});
         enter(viewOf(l.k), l.k);
         ClipPtr c = closeup(l.k);
         ASSERT_EQ(c->currentLabel(), "a1");
@@ -178,6 +177,13 @@ TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
                     tapOn(d, l.change);
             }
         };
+        // Before its clue's task is done, the right setting opens nothing.
+        setDials(l.answer);
+        display::Runtime::get().advance(1000);
+        EXPECT_EQ(c->currentLabel(), "a2");
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(l.solved)], 0);
+        EXPECT_TRUE(c->clip("c1")->buttonMode);
+        setFlags({l.gate});
         // A wrong setting (the answer's last two dials swapped) leaves it shut.
         setDials({l.answer[0], l.answer[1], l.answer[3], l.answer[2]});
         display::Runtime::get().advance(1000);
@@ -201,6 +207,19 @@ TEST_F(Level5Scene, EachDialLockStaysShutOnAWrongSettingAndOpensOnceOnItsClue) {
         EXPECT_EQ(MainClass::DOWNPARENT_CLIP, nullptr);
     }
     EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Level5Scene, ThePumpsZoomedStateCallbackArmsItsCloseUp) {
+    // m4's callback of its "a2", run again on the zoomed pump, keeps its close-up and arms it.
+    Globe5::reset_fun();
+    enter(2, 4);
+    Level5::LEVEL5_FRAMEMC2_SUB4_M4 = nullptr;
+    Level5::LEVEL5_FRAMEMC2_SUB4FUN_2();
+    EXPECT_EQ(Level5::LEVEL5_FRAMEMC2_SUB4_M4, closeup(4));
+    EXPECT_EQ(closeup(4)->currentLabel(), "a1");
+    display::Runtime::get().advance(400);
+    EXPECT_EQ(MainClass::HIT_ID, 6);
+    EXPECT_EQ(MainClass::HIT_PARENT_CLIP, closeup(4));
 }
 
 TEST_F(Level5Scene, TheCrankShowsInTheClockworkOnlyOnceTurnedOut) {

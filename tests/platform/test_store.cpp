@@ -180,6 +180,34 @@ TEST_F(StoreTest, InterruptedWriteLeavesTheOldContents) {
     }
 }
 
+// A scenario's throwaway folder is written without waiting for the disk: each write is still a
+// whole new file renamed over the old, so a write that stops half-way leaves the old contents.
+TEST_F(StoreTest, UnsyncedWritesStillReplaceTheWholeFile) {
+    struct Mode {
+        const char* label;
+        bool synced;
+    };
+    for (const Mode& mode : {Mode{"synced", true}, Mode{"unsynced", false}}) {
+        SCOPED_TRACE(mode.label);
+        Store::setSynced(mode.synced);
+        Store* s = reopen("sublevel6shared");
+        s->data() = json{{"ObjectTakeArr", json::array({"", 0, 1})}};
+        ASSERT_TRUE(s->flush());
+        s->data()["ObjectTakeArr"] = json::array({"", 1, 1, 1});
+        Store::crashNextFlushAt(Store::CrashPoint::DuringWrite);
+        EXPECT_FALSE(s->flush());
+        EXPECT_TRUE(sameValue(json{{"ObjectTakeArr", json::array({"", 0, 1})}}, reopen("sublevel6shared")->data()));
+
+        Store* again = Store::open("sublevel6shared");
+        again->data()["ObjectTakeArr"] = json::array({"", 1, 1, 1});
+        ASSERT_TRUE(again->flush());
+        EXPECT_TRUE(sameValue(json{{"ObjectTakeArr", json::array({"", 1, 1, 1})}}, reopen("sublevel6shared")->data()));
+        for (const fs::path& f : filesIn(dir.path()))
+            EXPECT_EQ(f.string().find(".tmp"), std::string::npos) << f;
+    }
+    Store::setSynced(true);
+}
+
 TEST_F(StoreTest, UnparsableFileIsSetAsideReportedOnceAndReadAsEmpty) {
     const std::vector<std::string> contents = {
         "{\"FrameArr\": [\"\", [\"\", 1,",  // cut off

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameTest.h"
+#include "com/room/LevelEnd.h"
 #include "com/shell/HomeClass.h"
 #include "display/Content.h"
 
@@ -253,11 +254,8 @@ public:
 
     // What a level's closing clip does where it stops: the level complete, the final ad started.
     void closingClipEnds() {
-        MainClass::LevelCompletbg = true;
-        finalAd()->visible = true;
-        finalAd()->gotoAndStop("a2");
+        LevelEnd::FinalAdStartFun();
         ASSERT_TRUE(MainClass::ADS_SUBCLIP);
-        MainClass::ADS_SUBCLIP->gotoAndPlay("a2");
     }
 
     // A touch at the centre of what the player sees of obj.

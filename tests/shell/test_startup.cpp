@@ -1,6 +1,7 @@
 // Start-up and screen flow: the loader, the title and instructions pages, the game screen's
 // set-up, and the interstitial preloads of start-up.
 #include "ShellTest.h"
+#include "com/room/LevelEnd.h"
 
 namespace gametest {
 namespace {
@@ -41,6 +42,15 @@ TEST_F(Startup, DesktopLoaderFreezesInputAndOpensTheTitleByItsOwnA5) {
     EXPECT_EQ(adcolony().appId(), settings().adcolonyAppId);
     EXPECT_EQ(adcolony().zones(), std::vector<std::string>{settings().adcolonyVideoZone});
     EXPECT_EQ(adcolony().requests(), 1);
+}
+
+// A level's closing clip reaches the finish flow only through the room engine's table, which the
+// document class fills in as it is created.
+TEST_F(Startup, TheDocumentClassHandsTheFinishFlowToTheLevelEnd) {
+    LevelEnd::setShellOps({});
+    startApp("desktop");
+    EXPECT_EQ(LevelEnd::shellOps().FinLevelFun, &MainClass::FinLevelFun);
+    LevelEnd::setShellOps({});
 }
 
 TEST_F(Startup, AndroidPreloadsAtStartUpAtTheLoadersA1AndTwiceAtItsA5) {

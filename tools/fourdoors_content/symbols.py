@@ -216,10 +216,14 @@ class Library:
         return self._scene_text() if self.layout == "scene" else self._timeline_text()
 
     def write(self, folder):
+        """Writes the file beside its place and renames it there, so that a game starting
+        meanwhile (a test run in the same tree) reads the old file or the new one, never half."""
         import os
         path = os.path.join(folder, self.filename)
-        with open(path, "w", encoding="utf-8") as f:
+        part = path + ".part"
+        with open(part, "w", encoding="utf-8") as f:
             f.write(self.text())
+        os.replace(part, path)
         return path
 
     def _scene_text(self):

@@ -8,6 +8,7 @@
 #include "com/puzzles/FrameGrid.h"
 #include "com/puzzles/HotspotSteps.h"
 #include "com/puzzles/Switches.h"
+#include "com/room/LevelEnd.h"
 #include "com/room/MainClass.h"
 #include "display/Runtime.h"
 
@@ -350,13 +351,7 @@ void Level4::LEVEL4_THANKYOUMC_1() {
 void Level4::LEVEL4_THANKYOUMC_2() {
     release();
     jump(LEVEL4_THANKYOUMC, "a2");
-    MainClass::LevelCompletbg = true;
-    ClipPtr ad = MainClass::nMc ? MainClass::nMc : MainClass::ADSCLIP;
-    if (ad) {
-        ad->visible = true;
-        ad->gotoAndStop("a2");
-    }
-    if (MainClass::ADS_SUBCLIP) MainClass::ADS_SUBCLIP->gotoAndPlay("a2");
+    LevelEnd::FinalAdStartFun();
 }
 
 // ---- m25: the keypad code d2, d4, d6 (gate 52, solved 53); gives item 27 ----

@@ -6,13 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "com/room/MainClass.h"
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/MainClass.h"
 #include "com/room/ResetClass.h"
 #include "display/Runtime.h"
 
 using display::ClipPtr;
-using display::EventType;
 
 namespace steps = puzzles::steps;
 
@@ -50,12 +49,11 @@ void Level5::runStep(const ClipPtr* handle, const Step& s) {
     if (s.freeze) steps::freeze();
 }
 
-void Level5::wireSteps(const ClipPtr* handle, const std::vector<Step>& steps) {
-    if (!handle || !*handle) return;
-    std::vector<std::pair<std::string, display::FrameCallback>> set;
+steps::Labels Level5::stepLabels(const ClipPtr* handle, const std::vector<Step>& steps) {
+    steps::Labels set;
     set.reserve(steps.size());
     for (const Step& s : steps) set.emplace_back(s.label, [handle, &s] { runStep(handle, s); });
-    display::wire(*handle, set);
+    return set;
 }
 
 // ---------------------------------------------------------------- hotspots
@@ -73,8 +71,7 @@ int viewOf(int k) {
 void closedState(const Level5::Hotspot& h) {
     ClipPtr hs = *h.handle;
     steps::jump(hs, "a1");
-    if (h.picture.empty() || !hs) return;
-    ClipPtr pic = hs->clip("m" + std::to_string(h.k) + "_2");
+    if (h.picture.empty()) return;
     const char* label = "a1";
     for (const Level5::PictureState& p : h.picture) {
         if ((p.flag && steps::flag(p.flag) == 1) || (p.item && steps::taken(p.item))) {
@@ -82,25 +79,17 @@ void closedState(const Level5::Hotspot& h) {
             break;
         }
     }
-    steps::jump(pic, label);
+    ClipPtr pic = steps::picture(hs, h.k, label);
     // The copies are drawn on the picture's last state (the first row) only.
-    if (std::string(label) != h.picture.front().label) return;
+    if (!pic || std::string(label) != h.picture.front().label) return;
     for (const char* copy : h.copies) {
         // A copy of the reward in the room: never pressable, gone once the reward is taken.
-        display::ObjPtr obj = pic ? pic->child(copy) : nullptr;
+        display::ObjPtr obj = pic->child(copy);
         if (!obj) continue;
         obj->mouseEnabled = false;
         if (h.copiesAfter && steps::flag(h.copiesAfter) == 0) obj->visible = false;
         steps::hideTaken(pic, copy);
     }
-}
-
-void zoomedState(const Level5::Hotspot& h) {
-    ClipPtr hs = *h.handle;
-    if (!hs) return;
-    hs->gotoAndStop("a2");
-    *h.closeup = hs->clip("m" + std::to_string(h.k) + "_1");
-    Level5::wireSteps(h.closeup, h.steps);
 }
 
 }  // namespace
@@ -110,18 +99,21 @@ const Level5::Hotspot* Level5::hotspot(int k) {
     return k >= 1 && static_cast<size_t>(k) <= all.size() ? &all[k - 1] : nullptr;
 }
 
+void Level5::zoomedState(int k) {
+    if (const Hotspot* h = hotspot(k)) steps::zoomCloseup(*h->handle, k, *h->closeup, stepLabels(h->closeup, h->steps));
+}
+
 void Level5::hook(int k) {
     const Hotspot* h = hotspot(k);
     if (!h) return;
-    ClipPtr view = steps::viewClip(LevelMC5, viewOf(k));
-    // The handle first: wiring runs the callback of the frame the hotspot shows.
-    *h->handle = view ? view->clip("m" + std::to_string(k)) : nullptr;
-    if (h->closed) {
-        display::wire(*h->handle, {{"a1", h->closed}, {"a2", [h] { zoomedState(*h); }}});
-    } else {
-        display::wire(*h->handle, {{"a1", [h] { closedState(*h); }}, {"a2", [h] { zoomedState(*h); }}});
-    }
+    const display::FrameCallback zoomed = h->zoomed ? display::FrameCallback(h->zoomed)
+                                                    : display::FrameCallback([k] { zoomedState(k); });
+    const display::FrameCallback closed = h->closed ? display::FrameCallback(h->closed)
+                                                    : display::FrameCallback([h] { closedState(*h); });
+    steps::hookHotspot(LevelMC5, viewOf(k), k, *h->handle, closed, zoomed);
 }
+
+void Level5::LEVEL5_FRAMEMC2_SUB4FUN_2() { zoomedState(4); }
 
 void Level5::LEVEL5_M1Fun() { hook(1); }
 void Level5::LEVEL5_M2Fun() { hook(2); }
@@ -333,7 +325,7 @@ void windowCloseup(int i, ClipPtr& handle, const std::vector<Step>& steps) {
     if (!w) return;
     w->gotoAndStop("a" + std::to_string(i));
     handle = w->clip("in_" + std::to_string(i));
-    Level5::wireSteps(&handle, steps);
+    display::wire(handle, Level5::stepLabels(&handle, steps));
 }
 
 }  // namespace

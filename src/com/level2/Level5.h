@@ -12,6 +12,7 @@
 // tables of the six views, the dial locks, the tap of the clockwork), Level5_Clips.cpp (plane,
 // ladder, the chain of view a2 and the level end).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/room/LevelScript.h"
@@ -61,6 +62,7 @@ public:
         std::vector<const char*> copies = {};    // reward copies on the picture's last state, hidden once taken
         int copiesAfter = 0;                // ... and until this flag is set (0: shown from the start)
         void (*closed)() = nullptr;  // a closed-state callback of its own (m2, m4)
+        void (*zoomed)() = nullptr;  // a zoomed-state callback by its own name (m4)
     };
 
     // ---- the scene ----
@@ -138,6 +140,7 @@ public:
 
     // ---- m4, the pump that starts the chain of view a2 ----
     static void LEVEL5_FRAMEMC2_SUB4FUN_1();    // closed: its picture m4_2's callbacks attached
+    static void LEVEL5_FRAMEMC2_SUB4FUN_2();    // zoomed: its close-up m4_1 kept and its labels wired
     static void LEVEL5_FRAMEMC2_SUB4FUN_2_3();  // m4_1 "a3": item 5 in, the pump starts
     static void LEVEL5_FRAMEMC2_SUB4FUN_3_1(), LEVEL5_FRAMEMC2_SUB4FUN_3_2(), LEVEL5_FRAMEMC2_SUB4FUN_3_3();
 
@@ -160,7 +163,9 @@ public:
     // ---- the Step runner and the hooks (the steps themselves are puzzles::steps) ----
     // Runs one Step on the clip the handle holds.
     static void runStep(const ClipPtr* handle, const Step& s);
-    // Wires every Step of a table to its label of the clip the handle holds.
-    static void wireSteps(const ClipPtr* handle, const std::vector<Step>& steps);
-    static void hook(int k);  // a hotspot's hook: its "a1" and "a2" callbacks attached
+    // Every Step of a table as the callback of its label of the clip the handle holds.
+    static std::vector<std::pair<std::string, display::FrameCallback>> stepLabels(const ClipPtr* handle,
+                                                                                   const std::vector<Step>& steps);
+    static void hook(int k);        // a hotspot's hook: its "a1" and "a2" callbacks attached
+    static void zoomedState(int k); // a hotspot's "a2": it stops there, its close-up's labels are wired
 };

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "Globe/Globe5.h"
-#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/LevelEnd.h"
+#include "com/room/MainClass.h"
 
 using display::ClipPtr;
 namespace steps = puzzles::steps;
@@ -221,21 +222,13 @@ void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_2() {
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_3() {
     steps::jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a3");
-    MainClass::LevelCompletbg = true;
-    ClipPtr ad = MainClass::nMc ? MainClass::nMc : MainClass::ADSCLIP;
-    if (ad) {
-        ad->visible = true;
-        ad->gotoAndStop("a2");
-    }
-    if (MainClass::ADS_SUBCLIP) MainClass::ADS_SUBCLIP->gotoAndPlay("a2");
+    LevelEnd::FinalAdStartFun();
 }
 
 void Level5::LEVEL5_FRAMEMC1_SUB2FUN_3_4() {
     // The door's last state ends the level once: the finish flow resets the record, so a later
     // wiring of this label (a Load attaches it more than once) finds flag 41 clear and does nothing.
     if (steps::flag(41) == 0) return;
-    steps::release();
     steps::jump(LEVEL5_FRAMEMC1_SUB2_M2_2, "a4");
-    if (ClipPtr fin = MainClass::FinPage) fin->gotoAndStop("a2");
-    MainClass::FinLevelFun();
+    LevelEnd::FinishPageFun(kLevel);
 }

@@ -2,13 +2,11 @@
 // and which state its room picture shows. Also the three dial locks, m9's clue and m12's tap.
 #include <string>
 
-#include "com/room/MainClass.h"
 #include "com/level2/Level5.h"
 #include "com/puzzles/DialLock.h"
 #include "com/puzzles/HotspotSteps.h"
 
 using display::ClipPtr;
-using display::EventType;
 using Step = Level5::Step;
 using Hotspot = Level5::Hotspot;
 
@@ -151,7 +149,8 @@ const std::vector<Hotspot>& Level5::hotspots() {
                    {.label = "a3", .fn = &L::LEVEL5_FRAMEMC2_SUB4FUN_2_3},
                    {.label = "a4", .release = true, .giveItem = 5, .giveThis = 4, .giveOther = 5, .giveGuard = 6,
                     .extra = &leaveForTheChain}},
-         .closed = &L::LEVEL5_FRAMEMC2_SUB4FUN_1},
+         .closed = &L::LEVEL5_FRAMEMC2_SUB4FUN_1,
+         .zoomed = &L::LEVEL5_FRAMEMC2_SUB4FUN_2},
         {.k = 5, .handle = &L::LEVEL5_FRAMEMC2_SUB5, .closeup = &L::LEVEL5_FRAMEMC2_SUB5_M5,
          .steps = dropRecordedAtEnd(19, 25),
          .picture = {{.flag = 25}}},

@@ -8,6 +8,7 @@
 
 #include "Globe/Globe6.h"            // the level's record
 #include "com/puzzles/HotspotSteps.h"
+#include "com/room/LevelEnd.h"
 #include "com/room/MainClass.h"      // the room engine
 #include "com/room/ResetClass.h"     // SameObjectFun
 
@@ -368,14 +369,8 @@ void Level6::LEVEL6_FRAMEMC5_ExitMc_5() {
         jump(c, "a1");
         return;
     }
-    ClipPtr ad = MainClass::nMc ? MainClass::nMc : MainClass::ADSCLIP;
-    if (ad && ad->visible && ad->currentLabel() == "a2") return;  // the final ad is already on
-    MainClass::LevelCompletbg = true;
-    if (ad) {
-        ad->visible = true;
-        ad->gotoAndStop("a2");
-    }
-    if (MainClass::ADS_SUBCLIP) MainClass::ADS_SUBCLIP->gotoAndPlay("a2");
+    if (LevelEnd::FinalAdRunningFun()) return;  // the final ad is already on
+    LevelEnd::FinalAdStartFun();
 }
 
 void Level6::LEVEL6_FRAMEMC5_ExitMc_6() {
@@ -385,9 +380,7 @@ void Level6::LEVEL6_FRAMEMC5_ExitMc_6() {
         jump(c, "a1");
         return;
     }
-    release();
-    if (MainClass::FinPage) MainClass::FinPage->gotoAndStop("a3");
-    MainClass::FinLevelFun();
+    LevelEnd::FinishPageFun(kLevel);
 }
 
 // ---------------------------------------------------------------- the item window

@@ -163,6 +163,10 @@ public:
     static void LEVEL6_INNERWINDOWMC_IN3_Clickfun(Event& e), LEVEL6_INNERWINDOWMC_IN4_Clickfun(Event& e);
 
     // ---- one-shot taps of the close-ups ----
+    // The nested close-ups' openers: each shows its puzzle as the nested zoom.
+    static void LEVEL6_FRAMEMC1_SUB3_M3_Clickfun(Event& e), LEVEL6_FRAMEMC3_SUB10_M10_Clickfun(Event& e),
+        LEVEL6_FRAMEMC3_SUB11_M11_Clickfun(Event& e), LEVEL6_FRAMEMC3_SUB14_M14_Clickfun(Event& e),
+        LEVEL6_FRAMEMC4_SUB19_M19_Clickfun(Event& e), LEVEL6_FRAMEMC5_SUB24_M24_Clickfun(Event& e);
     static void LEVEL6_FRAMEMC1_SUB5_M5_Clickfun(Event& e);
     static void LEVEL6_FRAMEMC1_SUB6_M6_Clickfun(Event& e);
     static void LEVEL6_FRAMEMC3_SUB13_M13_Clickfun(Event& e);
@@ -173,6 +177,9 @@ public:
         LEVEL6_FRAMEMC2_SUB8_M8_startfun(), LEVEL6_FRAMEMC3_SUB10_M10_startfun();
     static void LEVEL6_FRAMEMC1_SUB1_M1_Numberfun(Event& e), LEVEL6_FRAMEMC1_SUB3_M3_Numberfun(Event& e),
         LEVEL6_FRAMEMC2_SUB8_M8_Numberfun(Event& e), LEVEL6_FRAMEMC3_SUB10_M10_Numberfun(Event& e);
+    // The end of a held tap: input back, the glow off the control tapped last.
+    static void LEVEL6_FRAMEMC1_SUB1_M1_checkfun(), LEVEL6_FRAMEMC1_SUB3_M3_checkfun(),
+        LEVEL6_FRAMEMC3_SUB10_M10_checkfun();
     static const puzzles::CodeEntry& code(int hotspot);  // m1, m3, m8 or m10
 
     // ---- the frame dials (m11, m14, m24) and the knob (m19) ----

@@ -18,11 +18,13 @@ const puzzles::CodeEntry& Level6::code(int hotspot) {
     static const puzzles::CodeEntry m1{&LEVEL6_FRAMEMC1_SUB1_M1, 4, &LEVEL6_FRAMEMC1_SUB1_M1_str,
                                        &LEVEL6_FRAMEMC1_SUB1_M1_str1, &LEVEL6_FRAMEMC1_SUB1_M1_Clip,
                                        &Globe6::HitProcessArr, 7, 8, 5, "a2", Wrong::Grow, true,
-                                       &LEVEL6_FRAMEMC1_SUB1_M1_Numberfun, &glow};
+                                       &LEVEL6_FRAMEMC1_SUB1_M1_Numberfun, &glow, 300, false,
+                                       &LEVEL6_FRAMEMC1_SUB1_M1_checkfun};
     static const puzzles::CodeEntry m3{&LEVEL6_FRAMEMC1_SUB3_M3, 3, &LEVEL6_FRAMEMC1_SUB3_M3_str,
                                        &LEVEL6_FRAMEMC1_SUB3_M3_str1, &LEVEL6_FRAMEMC1_SUB3_M3_Clip,
                                        &Globe6::HitProcessArr, 1, 2, 0, "a3", Wrong::Grow, true,
-                                       &LEVEL6_FRAMEMC1_SUB3_M3_Numberfun, &glow};
+                                       &LEVEL6_FRAMEMC1_SUB3_M3_Numberfun, &glow, 300, false,
+                                       &LEVEL6_FRAMEMC1_SUB3_M3_checkfun};
     static const puzzles::CodeEntry m8{&LEVEL6_FRAMEMC2_SUB8_M8, 12, &LEVEL6_FRAMEMC2_SUB8_M8_str,
                                        &LEVEL6_FRAMEMC2_SUB8_M8_str1, nullptr,
                                        &Globe6::HitProcessArr, 14, 15, 0, "a2", Wrong::ClearAtOnce, false,
@@ -30,7 +32,8 @@ const puzzles::CodeEntry& Level6::code(int hotspot) {
     static const puzzles::CodeEntry m10{&LEVEL6_FRAMEMC3_SUB10_M10, 10, &LEVEL6_FRAMEMC3_SUB10_M10_str,
                                         &LEVEL6_FRAMEMC3_SUB10_M10_str1, &LEVEL6_FRAMEMC3_SUB10_M10_Clip,
                                         &Globe6::HitProcessArr, 30, 31, 8, "a3", Wrong::ClearAtOnce, true,
-                                        &LEVEL6_FRAMEMC3_SUB10_M10_Numberfun, &glow};
+                                        &LEVEL6_FRAMEMC3_SUB10_M10_Numberfun, &glow, 300, false,
+                                        &LEVEL6_FRAMEMC3_SUB10_M10_checkfun};
     switch (hotspot) {
         case 1: return m1;
         case 3: return m3;
@@ -47,6 +50,9 @@ void Level6::LEVEL6_FRAMEMC1_SUB1_M1_Numberfun(Event& e) { puzzles::tap(code(1),
 void Level6::LEVEL6_FRAMEMC1_SUB3_M3_Numberfun(Event& e) { puzzles::tap(code(3), e); }
 void Level6::LEVEL6_FRAMEMC2_SUB8_M8_Numberfun(Event& e) { puzzles::tap(code(8), e); }
 void Level6::LEVEL6_FRAMEMC3_SUB10_M10_Numberfun(Event& e) { puzzles::tap(code(10), e); }
+void Level6::LEVEL6_FRAMEMC1_SUB1_M1_checkfun() { puzzles::endHold(code(1)); }
+void Level6::LEVEL6_FRAMEMC1_SUB3_M3_checkfun() { puzzles::endHold(code(3)); }
+void Level6::LEVEL6_FRAMEMC3_SUB10_M10_checkfun() { puzzles::endHold(code(10)); }
 
 // ---------------------------------------------------------------- view 1
 
@@ -119,8 +125,9 @@ void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2() {
 void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC1_SUB3_M3, 2, "a4")) return;
     jump(LEVEL6_FRAMEMC1_SUB3_M3, "a1");
-    armTap(LEVEL6_FRAMEMC1_SUB3_M3, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC1_SUB3_M3, "ClickMc", &LEVEL6_FRAMEMC1_SUB3_M3_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC1_SUB3_M3_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC1_SUB3_M3_Clickfun); }
 void Level6::LEVEL6_FRAMEMC1_SUB3FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC1_SUB3_M3, 2, "a4")) return;
     jump(LEVEL6_FRAMEMC1_SUB3_M3, "a2");

@@ -29,8 +29,9 @@ void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2() {
 void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB10_M10, 31, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB10_M10, "a1");
-    armTap(LEVEL6_FRAMEMC3_SUB10_M10, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC3_SUB10_M10, "ClickMc", &LEVEL6_FRAMEMC3_SUB10_M10_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC3_SUB10_M10_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC3_SUB10_M10_Clickfun); }
 void Level6::LEVEL6_FRAMEMC3_SUB10FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB10_M10, 31, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB10_M10, "a2");
@@ -58,8 +59,9 @@ void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2() {
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB11_M11, 37, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB11_M11, "a1");
-    armTap(LEVEL6_FRAMEMC3_SUB11_M11, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC3_SUB11_M11, "ClickMc", &LEVEL6_FRAMEMC3_SUB11_M11_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC3_SUB11_M11_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC3_SUB11_M11_Clickfun); }
 void Level6::LEVEL6_FRAMEMC3_SUB11FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB11_M11, 37, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB11_M11, "a2");
@@ -142,8 +144,9 @@ void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2() {
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB14_M14, 29, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB14_M14, "a1");
-    armTap(LEVEL6_FRAMEMC3_SUB14_M14, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC3_SUB14_M14, "ClickMc", &LEVEL6_FRAMEMC3_SUB14_M14_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC3_SUB14_M14_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC3_SUB14_M14_Clickfun); }
 void Level6::LEVEL6_FRAMEMC3_SUB14FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC3_SUB14_M14, 29, "a4")) return;
     jump(LEVEL6_FRAMEMC3_SUB14_M14, "a2");

@@ -149,8 +149,9 @@ void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2() {
 void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC4_SUB19_M19, 40, "a4")) return;
     jump(LEVEL6_FRAMEMC4_SUB19_M19, "a1");
-    armTap(LEVEL6_FRAMEMC4_SUB19_M19, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC4_SUB19_M19, "ClickMc", &LEVEL6_FRAMEMC4_SUB19_M19_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC4_SUB19_M19_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC4_SUB19_M19_Clickfun); }
 void Level6::LEVEL6_FRAMEMC4_SUB19FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC4_SUB19_M19, 40, "a4")) return;
     jump(LEVEL6_FRAMEMC4_SUB19_M19, "a2");
@@ -286,8 +287,9 @@ void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2() {
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_1() {
     if (jumpIfSet(LEVEL6_FRAMEMC5_SUB24_M24, 51, "a4")) return;
     jump(LEVEL6_FRAMEMC5_SUB24_M24, "a1");
-    armTap(LEVEL6_FRAMEMC5_SUB24_M24, "ClickMc", &openNested);
+    armTap(LEVEL6_FRAMEMC5_SUB24_M24, "ClickMc", &LEVEL6_FRAMEMC5_SUB24_M24_Clickfun);
 }
+void Level6::LEVEL6_FRAMEMC5_SUB24_M24_Clickfun(Event& e) { puzzles::openNested(e, &LEVEL6_FRAMEMC5_SUB24_M24_Clickfun); }
 void Level6::LEVEL6_FRAMEMC5_SUB24FUN_2_2() {
     if (jumpIfSet(LEVEL6_FRAMEMC5_SUB24_M24, 51, "a4")) return;
     jump(LEVEL6_FRAMEMC5_SUB24_M24, "a2");

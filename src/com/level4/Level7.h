@@ -21,6 +21,7 @@
 
 #include "com/room/LevelScript.h"
 #include "com/puzzles/DialLock.h"
+#include "com/puzzles/KeySet.h"
 #include "com/puzzles/PicturePairs.h"
 #include "display/DisplayObject.h"
 
@@ -67,9 +68,9 @@ public:
     static inline int LEVEL7_FRAMEMC1_SUB9_M9_min = 1;
     static inline int LEVEL7_FRAMEMC1_SUB9_M9_max = 2;
 
-    // ---- m22's keypad: working fields. A list is shared, so that the current group and marks are
-    // the very lists stored in OrderArr and ValueArr ----
-    using List = std::shared_ptr<std::vector<int>>;
+    // ---- m22's keypad (puzzles::KeySet): working fields. A list is shared, so that the current
+    // group and marks are the very lists stored in OrderArr and ValueArr ----
+    using List = puzzles::KeySet::List;
     static inline std::vector<List> LEVEL7_FRAMEMC2_SUB22_M22_OrderArr;
     static inline std::vector<List> LEVEL7_FRAMEMC2_SUB22_M22_ValueArr;
     static inline int LEVEL7_FRAMEMC2_SUB22_M22_OrderCount = 1;

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "Globe/Globe7.h"
+#include "com/puzzles/KeySet.h"
+#include "com/puzzles/SuccessStep.h"
 #include "com/room/MainClass.h"
 #include "com/level4/Level7.h"
 #include "com/puzzles/HotspotSteps.h"
-#include "display/Runtime.h"
 
 using display::ClipPtr;
 using namespace puzzles::steps;
@@ -19,7 +20,6 @@ constexpr double kOpenDelayMs = 300;      // from a solved puzzle to its opening
 constexpr double kKeypadRestartMs = 500;  // from a wrong key to the keypad's restart
 
 void playFrom(const char* label, const ClipPtr& c) { c->gotoAndPlay(label); }
-void playFromA3(const ClipPtr& c) { playFrom("a3", c); }
 void playFromA4(const ClipPtr& c) { playFrom("a4", c); }
 
 // ---------------------------------------------------------------- dial locks
@@ -100,9 +100,8 @@ void Level7::LEVEL7_FRAMEMC2_SUB14_M14_changefun(Event& e) {
     if (right != 8 || flag(43) != 1) return;
     for (int i = 1; i <= 8; ++i) unhook(c->child("c" + std::to_string(i)).get(), &LEVEL7_FRAMEMC2_SUB14_M14_changefun);
     closeNested();
-    freeze();
     setFlag(44);
-    later(kOpenDelayMs, c, &playFromA3);
+    puzzles::succeed({.closeup = c, .label = "a3"});
 }
 
 // ---------------------------------------------------------------- m9's picture pairs
@@ -146,104 +145,40 @@ void Level7::LEVEL7_FRAMEMC1_SUB9_M9_on_press(Event& e) {
 
 namespace {
 
-Level7::List list(std::vector<int> v) { return std::make_shared<std::vector<int>>(std::move(v)); }
-
-void restartKeypad() {
-    freeze();
-    // Input comes back in any case, also when the keypad has been closed meanwhile.
-    display::Runtime::get().setTimeout(kKeypadRestartMs, [] { Level7::LEVEL7_FRAMEMC2_SUB22_M22_ResetFun(); });
-}
-
-void freshKeypadLists() {
-    Level7::LEVEL7_FRAMEMC2_SUB22_M22_OrderArr = {nullptr, list({0, 3, 4, 8})};
-    Level7::LEVEL7_FRAMEMC2_SUB22_M22_ValueArr = {nullptr, list({0, 0, 0, 0})};
-}
-
-// "Empties the two current lists": they become new empty lists. The group and the marks stored in
-// OrderArr and ValueArr stay as they are (clearing the shared lists would lose them for good).
-void dropCurrentLists() {
-    Level7::LEVEL7_FRAMEMC2_SUB22_M22_OrderTempArr = list({0});
-    Level7::LEVEL7_FRAMEMC2_SUB22_M22_ValueTempArr = list({0});
+// Keys 3, 4 and 8, each once, in any order.
+const puzzles::KeySet& keypad() {
+    using L = Level7;
+    static const puzzles::KeySet k{.closeup = &L::closeupClip[22],
+                                   .keys = 9,
+                                   .code = {0, 3, 4, 8},
+                                   .groups = &L::LEVEL7_FRAMEMC2_SUB22_M22_OrderArr,
+                                   .marks = &L::LEVEL7_FRAMEMC2_SUB22_M22_ValueArr,
+                                   .current = &L::LEVEL7_FRAMEMC2_SUB22_M22_OrderCount,
+                                   .group = &L::LEVEL7_FRAMEMC2_SUB22_M22_OrderTempArr,
+                                   .groupMarks = &L::LEVEL7_FRAMEMC2_SUB22_M22_ValueTempArr,
+                                   .right = &L::LEVEL7_FRAMEMC2_SUB22_M22_IncCount,
+                                   .last = &L::LEVEL7_FRAMEMC2_SUB22_M22_OrderClip,
+                                   .onPress = &L::LEVEL7_FRAMEMC2_SUB22_M22_numOrderFun,
+                                   .restart = &L::LEVEL7_FRAMEMC2_SUB22_M22_ResetFun,
+                                   .restartMs = kKeypadRestartMs};
+    return k;
 }
 
 }  // namespace
 
-void Level7::resetKeypad() {
-    freshKeypadLists();
-    LEVEL7_FRAMEMC2_SUB22_M22_OrderCount = 1;
-    dropCurrentLists();
-    LEVEL7_FRAMEMC2_SUB22_M22_IncCount = 0;
-    LEVEL7_FRAMEMC2_SUB22_M22_OrderClip = nullptr;
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB22_M22_ValueCallFun() {
-    const size_t i = static_cast<size_t>(LEVEL7_FRAMEMC2_SUB22_M22_OrderCount);
-    if (i < LEVEL7_FRAMEMC2_SUB22_M22_OrderArr.size() && LEVEL7_FRAMEMC2_SUB22_M22_OrderArr[i])
-        LEVEL7_FRAMEMC2_SUB22_M22_OrderTempArr = LEVEL7_FRAMEMC2_SUB22_M22_OrderArr[i];
-    if (i < LEVEL7_FRAMEMC2_SUB22_M22_ValueArr.size() && LEVEL7_FRAMEMC2_SUB22_M22_ValueArr[i])
-        LEVEL7_FRAMEMC2_SUB22_M22_ValueTempArr = LEVEL7_FRAMEMC2_SUB22_M22_ValueArr[i];
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB22_M22_OrderFun() {
-    LEVEL7_FRAMEMC2_SUB22_M22_ValueCallFun();
-    ClipPtr c = closeupClip[22];
-    if (!c) return;
-    for (int i = 1; i <= 9; ++i) {
-        ClipPtr key = c->clip("num" + std::to_string(i));
-        if (!key) continue;
-        key->tabEnabled = false;
-        key->buttonMode = true;
-        key->setProp("Pid", i);
-        key->gotoAndStop(1);
-        key->addEventListener(EventType::Click, &LEVEL7_FRAMEMC2_SUB22_M22_numOrderFun);
-    }
-}
+void Level7::resetKeypad() { puzzles::resetKeys(keypad()); }
+void Level7::LEVEL7_FRAMEMC2_SUB22_M22_ValueCallFun() { puzzles::lookUpKeys(keypad()); }
+void Level7::LEVEL7_FRAMEMC2_SUB22_M22_OrderFun() { puzzles::armKeys(keypad()); }
+void Level7::LEVEL7_FRAMEMC2_SUB22_M22_ResetFun() { puzzles::restartKeys(keypad()); }
 
 void Level7::LEVEL7_FRAMEMC2_SUB22_M22_numOrderFun(Event& e) {
-    ClipPtr key = self(e.currentTarget);
-    if (!key) return;
-    LEVEL7_FRAMEMC2_SUB22_M22_OrderClip = key;
-    key->gotoAndStop(2);
-    const int pid = key->prop("Pid");
-    const std::vector<int>& group = *LEVEL7_FRAMEMC2_SUB22_M22_OrderTempArr;
-    std::vector<int>& marks = *LEVEL7_FRAMEMC2_SUB22_M22_ValueTempArr;
-    const size_t n = group.size() - 1;
-    for (size_t i = 1; i <= n; ++i) {
-        if (group[i] == pid) {
-            if (i < marks.size() && marks[i] == 0) {
-                marks[i] = 1;
-                if (++LEVEL7_FRAMEMC2_SUB22_M22_IncCount == static_cast<int>(n)) {
-                    LEVEL7_FRAMEMC2_SUB22_M22_IncCount = 0;
-                    LEVEL7_FRAMEMC2_SUB22_M22_RemoveFun();
-                } else {
-                    dropCurrentLists();
-                    LEVEL7_FRAMEMC2_SUB22_M22_ValueCallFun();
-                }
-            } else {
-                restartKeypad();  // a key pressed twice
-            }
-            return;
-        }
-        if (i == n) restartKeypad();  // a key that is not in the code
-    }
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB22_M22_ResetFun() {
-    release();
-    LEVEL7_FRAMEMC2_SUB22_M22_OrderCount = 1;
-    LEVEL7_FRAMEMC2_SUB22_M22_IncCount = 0;
-    if (LEVEL7_FRAMEMC2_SUB22_M22_OrderClip) LEVEL7_FRAMEMC2_SUB22_M22_OrderClip->gotoAndStop(1);
-    dropCurrentLists();
-    freshKeypadLists();
-    LEVEL7_FRAMEMC2_SUB22_M22_OrderFun();
+    if (puzzles::pressKey(keypad(), e) == puzzles::KeyPress::Solved) LEVEL7_FRAMEMC2_SUB22_M22_RemoveFun();
 }
 
 void Level7::LEVEL7_FRAMEMC2_SUB22_M22_RemoveFun() {
     setFlag(40);
-    ClipPtr c = closeupClip[22];
-    if (!c) return;
-    for (int i = 1; i <= 9; ++i) unhook(c->child("num" + std::to_string(i)).get(), &LEVEL7_FRAMEMC2_SUB22_M22_numOrderFun);
-    later(kOpenDelayMs, c, &playFromA4);
+    puzzles::disarmKeys(keypad());
+    if (ClipPtr c = closeupClip[22]) later(kOpenDelayMs, c, &playFromA4);
 }
 
 // ---------------------------------------------------------------- m19's slot marks

@@ -91,7 +91,8 @@ void armLoose(const ClipPtr& view, const std::string& name) {
     obj->addEventListener(EventType::Click, &MainClass::ObjectTakeClipFun);
 }
 
-void hookHotspot(const ClipPtr& scene, int v, int k, ClipPtr& handle, void (*closed)(), void (*zoomed)()) {
+void hookHotspot(const ClipPtr& scene, int v, int k, ClipPtr& handle, const display::FrameCallback& closed,
+                 const display::FrameCallback& zoomed) {
     ClipPtr view = viewClip(scene, v);
     // The handle first: wiring runs the callback of the frame the hotspot shows.
     handle = view ? view->clip("m" + std::to_string(k)) : nullptr;

@@ -46,7 +46,8 @@ ClipPtr viewClip(const ClipPtr& scene, int v);
 // A view's loose item: hidden once taken, else it can be picked up.
 void armLoose(const ClipPtr& view, const std::string& name);
 // Keeps hotspot m<k> of view v in handle, then wires its closed ("a1") and zoomed ("a2") states.
-void hookHotspot(const ClipPtr& scene, int v, int k, ClipPtr& handle, void (*closed)(), void (*zoomed)());
+void hookHotspot(const ClipPtr& scene, int v, int k, ClipPtr& handle, const display::FrameCallback& closed,
+                 const display::FrameCallback& zoomed);
 // The zoomed state: the hotspot stops on "a2", its close-up m<k>_1 is kept in handle and wired.
 ClipPtr zoomCloseup(const ClipPtr& hotspot, int k, ClipPtr& handle, const Labels& labels);
 // A room picture m<k>_2 of the hotspot, moved to its state.

@@ -4,6 +4,7 @@
 
 #include "com/shell/HomeClass.h"
 #include "com/shell/InternetClass.h"
+#include "com/room/LevelEnd.h"
 #include "com/room/MainClass.h"
 #include "com/shell/ShellRun.h"
 #include "com/shell/WalkClass.h"
@@ -69,6 +70,8 @@ void takeGameScreenInstances() {
 void MainClass::create(const ClipPtr& document) {
     if (!document) return;
     openMainStore();  // the main store is opened with the class, before anything else
+    // A level's closing clip ends in the finish flow, which it reaches through the room engine.
+    LevelEnd::setShellOps({.FinLevelFun = &MainClass::FinLevelFun});
     shell::resetRun();
     // Frame 4 holds until the game screen's own callback replaces this one.
     document->addFrameScript(4, [] {

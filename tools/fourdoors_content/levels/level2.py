@@ -21,7 +21,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
-from ..checker import Table
+from ..checker import SCENE_TOUCH, Table
 
 # One wall colour per view (plaster above, a darker dado below): close-ups take the same.
 WALLS = {
@@ -150,6 +150,11 @@ def code_plate(m, digits, title=None):
     return m.prims(prims)
 
 
+def caption(text, frames=1):
+    """A line that says what the close-up waits for, on a paper band under the shell's bars."""
+    return art([R(130, 52, 440, 34, "#fffbeee0", INK, 2, 10), T(text, 130, 56, 440, 28, 18, INK, True)], frames)
+
+
 def tappable(name, prims):
     """A one-frame symbol taken by a touch anywhere in its box."""
     return symbol(name, [art(clear_backing(prims))])
@@ -172,13 +177,13 @@ def glow_frames(m, x, y, first, count, r0=30, step=14):
 # =============================================================================================
 # The drop close-ups, built once and configured
 # =============================================================================================
-def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=()):
+def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=(), hint=None):
     """A close-up that waits for one item ("a1", frame 1), takes it in over `steps` frames ("a2")
     and rests open ("a3", the last frame) with its reward (name, item, x, y, size in near's units)
     or what else it shows (extra_end). draw(near, state, t): 0 waiting, 1 the item going in by t,
     2 done. target: the socket's (x, y, w, h) in near's units."""
     last = 2 + steps
-    ch = on(1, draw(near, 0, 0.0)) + [near_hit(near, *target)]
+    ch = on(1, draw(near, 0, 0.0)) + [near_hit(near, *target)] + ([caption(hint)] if hint else [])
     for i in range(steps):
         ch += on(2 + i, draw(near, 1, (i + 1) / steps))
     ch += glow_frames(near, target[0] + target[2] / 2, target[1] + target[3] / 2, 2, steps)
@@ -241,7 +246,7 @@ PLANE_PATH = [(410, 290, 0.0), (440, 260, 0.3), (480, 220, 0.5), (520, 180, 0.6)
               (500, 94, 0.1), (470, 86, 0.0), (440, 82, 0.0), (420, 80, 0.0), (405, 78, 0.0), (400, 78, 0.0)]
 PLANE_PARK = (400, 78)
 PLANE_S = 0.7
-M2_ROOM = Map(76, 56, 0.92)
+M2_ROOM = Map(76, 70, 0.92)   # the door's frame clear of the level panel's bar
 BOLT = (M2_ROOM.x(205), M2_ROOM.y(198))
 
 
@@ -296,7 +301,7 @@ def cabinet1(m, state, t=0.0):
 
 
 M1_ROOM = Map(486, 214, 0.52)
-M1_NEAR = Map(220, 60, 1.12)
+M1_NEAR = Map(236, 60, 1.0)
 room_picture(1, [
     cabinet1(M1_ROOM, 0),
     cabinet1(M1_ROOM, 1),
@@ -309,6 +314,7 @@ _c1 += [near_hit(M1_NEAR, 96, 126, 68, 68, "hitMc1", 6)]
 _c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 130, 196, 7, 2, 14, 10)
 _c1 += [c for i in range(3) for c in on(9 + i, cabinet1(M1_NEAR, 3, (i + 1) / 4))]
 _c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(130), M1_NEAR.y(120), 110, 12)]
+_c1 += [caption("A lock that runs on a battery", 1), caption("Now it wants its key", 6)]
 closeup(1, 1, 12, [1, 2, 6, 7, 12], _c1)
 hotspot(1, 1, "L2_m1_1", room_sym="L2_m1_2")
 
@@ -341,7 +347,7 @@ def hangar_door(m, up=0.0, bolt=True, crank=False, turn=0.0):
     return out
 
 
-M2_NEAR = Map(120, 40, 1.25)
+M2_NEAR = Map(157, 52, 0.96)
 _end = 2 + 100     # the door rolls up over 40 frames; its message shows from frame 30 for 2.4 s
 _ROLL = 40
 # The rolling door: one drawing of its slats slid up behind the doorway's edge, and the crank
@@ -374,7 +380,7 @@ def winch_near(m, state, t=0.0):
 
 closeup(2, 1, 8, [1, 2, 8], [
     # "a1": the winch waits for the crank
-    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72),
+    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72), caption("The door's winch has lost its crank"),
     # "a2": it goes on and turns
     *[c for i in range(6) for c in on(2 + i, winch_near(M2_NEAR, 1, i / 6))],
     *on(8, winch_near(M2_NEAR, 1, 0.0)),
@@ -403,10 +409,15 @@ M3_ROOM = Map(180, 176, 0.42)
 M3_NEAR = Map(200, 70, 1.05)
 
 
-def dial_lock(k, view, draw, near, dial_sym, answer, rewards):
+def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
     """A dial lock: "a1" shut, its dial panel the tap that opens the face; "a2" the face with the
-    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer."""
-    click = tappable("L2_m%d_Click" % k, dial_row(near.x(34), near.y(70), [1, 1, 1, 1], near.d(1) * 0.62))
+    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer.
+    dials: where draw() puts the lock's row of dials (x, y and scale in near's units), which the
+    tap covers exactly."""
+    dx, dy, ds = dials
+    x0, y0, sc = near.x(dx), near.y(dy), near.d(1) * ds
+    pad = R(x0 - 10, y0 - 10, (4 * DIAL + 3 * 16) * sc + 20, DIAL * sc + 20, "#00000000", None)   # a thumb's height
+    click = tappable("L2_m%d_Click" % k, [pad] + dial_row(x0, y0, [1, 1, 1, 1], sc))
     ch = on(1, draw(near, 0, 0.0))
     ch.append(inst("clickmc", click, frames=1))
     ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10),
@@ -443,7 +454,7 @@ def pump(m, bottle=False, gem=False, stroke=0.0):
 
 
 M4_ROOM = Map(320, 140, 0.56)
-M4_NEAR = Map(160, 100, 1.2)
+M4_NEAR = Map(178, 98, 1.09)
 _pump_steps = 12
 symbol("L2_m4_2", [
     # "a1": the pump standing; b1 shows the bottle on its spout once it is there
@@ -455,9 +466,9 @@ symbol("L2_m4_2", [
 symbol("L2_m4_Bottle", [item(None, 6, M4_ROOM.x(262), M4_ROOM.y(104), M4_ROOM.d(56))])
 closeup(4, 2, 9, [1, 2, 3, 9], [
     # "a1": the spout waits for the bottle
-    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 226, 70, 72, 72),
+    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 226, 70, 72, 72), caption("The pump's spout wants a bottle"),
     # "a2": the bottle on, the eye waits for the gem
-    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2),
+    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2), caption("Its eye wants a gem", 2),
     # "a3": the gem goes in and glows
     *on((3, 8), pump(M4_NEAR, True, True)), *glow_frames(M4_NEAR, 150, 120, 3, 6),
     # "a4": ready (the zoom closes by itself and the pump runs in the room)
@@ -528,9 +539,9 @@ def sundial(m, state, t=0.0, plate=True):
 
 
 M5_ROOM = Map(60, 282, 0.45)
-M5_NEAR = Map(200, 140, 1.2)
+M5_NEAR = Map(242, 112, 0.89)
 room_picture(5, [sundial(M5_ROOM, 0, plate=False), sundial(M5_ROOM, 2, plate=False)])
-drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6)
+drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6, hint="Something green to lay on the sundial")
 hotspot(5, 2, "L2_m5_1", room_sym="L2_m5_2")
 
 
@@ -546,7 +557,8 @@ def letterbox(m, state, t=0.0):
 M6_ROOM = Map(90, 150, 0.42)
 M6_NEAR = Map(270, 80, 1.25)
 room_picture(6, [letterbox(M6_ROOM, 0), letterbox(M6_ROOM, 2) + [item("obj26_0", 26, M6_ROOM.x(80), M6_ROOM.y(230), 40)]])
-drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100))
+drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100),
+             hint="Post a card in the letterbox")
 hotspot(6, 2, "L2_m6_1", room_sym="L2_m6_2")
 
 
@@ -560,6 +572,9 @@ hotspot(7, 2, "L2_m7_1", room_art=[R(POND[0] + 10, POND[1] + 6, POND[2] - 20, PO
 # =============================================================================================
 # View a3: the library (m8 book cabinet, m9 reading desk, m10 globe, m11 telescope)
 # =============================================================================================
+M8_DIALS = (36, 123, 0.62)   # the row of dials on the cabinet's glass door, inside its panel
+
+
 def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
     out = [art(m.prims([R(0, 0, 300, 300, grad(WOOD, WOOD_D), INK, 4, 8)]))]
     for row, y in enumerate((20, 110, 200)):
@@ -573,12 +588,12 @@ def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
         out.append(art(m.prims([R(14, 14, 272 * (1 - opened) + 4, 272, "#bfe3ef88", INK, 3, 6)])))
     if opened < 0.2:
         out.append(art(m.prims([R(30, 110, 240, 76, "#2c3036", INK, 3, 8)])))
-        out.append(art(dial_row(m.x(38), m.y(120), digits, m.d(1) * 0.7)))
+        out.append(art(dial_row(m.x(M8_DIALS[0]), m.y(M8_DIALS[1]), digits, m.d(1) * M8_DIALS[2])))
     return out
 
 
 M8_ROOM = Map(70, 110, 0.62)
-M8_NEAR = Map(200, 70, 1.05)
+M8_NEAR = Map(212, 70, 0.97)
 room_picture(8, [book_cabinet(M8_ROOM, 0),
                  book_cabinet(M8_ROOM, 2, 1.0, ANS_M8) + [item("obj20_0", 20, M8_ROOM.x(100), M8_ROOM.y(150), M8_ROOM.d(110)),
                                                           item("obj21_0", 21, M8_ROOM.x(200), M8_ROOM.y(150), M8_ROOM.d(110))]])
@@ -589,7 +604,7 @@ def book_cabinet_lock(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 dial_lock(8, 3, book_cabinet_lock, M8_NEAR, "L2_Dial10", ANS_M8,
-          [("obj20_0", 20, 100, 150, 100), ("obj21_0", 21, 210, 150, 100)])
+          [("obj20_0", 20, 100, 150, 100), ("obj21_0", 21, 210, 150, 100)], M8_DIALS)
 hotspot(8, 3, "L2_m8_1", room_sym="L2_m8_2")
 
 
@@ -604,19 +619,19 @@ def desk(m, state, t=0.0):
 
 
 M9_ROOM = Map(262, 180, 0.6)
-M9_NEAR = Map(210, 70, 1.1)
+M9_NEAR = Map(221, 77, 1.01)
 room_picture(9, [desk(M9_ROOM, 0), desk(M9_ROOM, 2)])
 symbol("L2_m9_Click", [art(clear_backing(M9_NEAR.prims([R(90, 70, 100, 100, "#00000000", None)])))])
-_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90)]
+_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90), caption("The lectern waits for something to read")]
 _c9 += [c for i in range(4) for c in on(2 + i, desk(M9_NEAR, 1, (i + 1) / 4))] + glow_frames(M9_NEAR, 140, 120, 2, 4)
 _c9 += on(6, desk(M9_NEAR, 2)) + [inst("clickmc", "L2_m9_Click", frames=6),
-                                  art([T("Tap the scroll to read it", 150, 30, 400, 30, 20, INK, True)], 6)]
+                                  caption("Tap the scroll to read it", 6)]
 # "a4": the scroll unrolled: the four numbers of the wardrobe
-_c9 += [art([R(130, 70, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 62, 472, 24, "#d8c090", INK, 3, 12),
-             R(114, 350, 472, 24, "#d8c090", INK, 3, 12),
-             T("For the wardrobe:", 150, 110, 400, 34, 26, "#5a3c12", True),
-             T("  ".join(str(d) for d in ANS_M20), 150, 170, 400, 90, 72, INK, True),
-             T("(the little wardrobe in the bedroom)", 150, 280, 400, 26, 18, "#5a3c12")], 7)]
+_c9 += [art([R(130, 56, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 48, 472, 24, "#d8c090", INK, 3, 12),
+             R(114, 336, 472, 24, "#d8c090", INK, 3, 12),
+             T("For the wardrobe:", 150, 96, 400, 34, 26, "#5a3c12", True),
+             T("  ".join(str(d) for d in ANS_M20), 150, 156, 400, 90, 72, INK, True),
+             T("(the little wardrobe in the bedroom)", 150, 266, 400, 26, 18, "#5a3c12")], 7)]
 closeup(9, 3, 7, [1, 2, 6, 7], _c9)
 hotspot(9, 3, "L2_m9_1", room_sym="L2_m9_2")
 
@@ -636,9 +651,10 @@ def globe(m, state, t=0.0):
 
 
 M10_ROOM = Map(440, 216, 0.56)
-M10_NEAR = Map(200, 90, 1.15)
+M10_NEAR = Map(221, 87, 1.01)
 room_picture(10, [globe(M10_ROOM, 0), globe(M10_ROOM, 2) + [item("obj4_0", 4, M10_ROOM.x(140), M10_ROOM.y(226), 36)]])
-drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96))
+drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96),
+             hint="The globe's lens holder is empty")
 hotspot(10, 3, "L2_m10_1", room_sym="L2_m10_2")
 
 
@@ -661,7 +677,7 @@ def telescope(m, state, t=0.0):
 
 M11_ROOM = Map(540, 96, 0.42)
 M11_NEAR = Map(30, 90, 1.2)
-drop_closeup(11, 3, telescope, M11_NEAR, (0, 134, 60, 60), 15, steps=6)
+drop_closeup(11, 3, telescope, M11_NEAR, (0, 134, 60, 60), 15, steps=6, hint="The telescope has no eyepiece")
 hotspot(11, 3, "L2_m11_1", room_art=clear_backing([p for c in telescope(M11_ROOM, 0) for p in c["draw"]]))
 
 
@@ -693,16 +709,17 @@ def clockwork(m, star=False, rope=False, turn=0.0, drawer=0.0):
 
 
 M12_ROOM = Map(90, 150, 0.66)
-M12_NEAR = Map(170, 50, 1.2)
-room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 0.0, 1.0) +
+M12_NEAR = Map(202, 65, 0.99)
+room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 1.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
-symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(246, 100, 46, 100, "#00000000", None)])))])
-_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64)]
-_c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2)]
+symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(242, 100, 54, 100, "#00000000", None)])))])
+_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("A star fits the clockwork's top")]
+_c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
+                                             caption("Its drum wants a rope", 2)]
 _c12 += on(3, clockwork(M12_NEAR, True, True)) + [inst("clickmc", "L2_m12_Lever", frames=3),
-                                                   art([T("Pull the lever", 200, 20, 300, 30, 20, INK, True)], 3)]
+                                                   caption("Pull the lever", 3)]
 _c12 += [c for i in range(6) for c in on(4 + i, clockwork(M12_NEAR, True, True, (i + 1) / 6, (i + 1) / 6))]
-_c12 += on(10, clockwork(M12_NEAR, True, True, 0.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10)]
+_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10)]
 closeup(12, 4, 10, [1, 2, 3, 4, 10], _c12)
 hotspot(12, 4, "L2_m12_1", room_sym="L2_m12_2")
 
@@ -715,7 +732,7 @@ def crate(m, full):
 
 
 M13_ROOM = Map(296, 286, 0.5)
-M13_NEAR = Map(150, 150, 2.0)
+M13_NEAR = Map(192, 118, 1.64)
 room_picture(13, [crate(M13_ROOM, True) + [item(None, 6, M13_ROOM.x(100), M13_ROOM.y(10), 40)], crate(M13_ROOM, False)])
 closeup(13, 4, 1, [1], [*crate(M13_NEAR, True), item("obj6_0", 6, M13_NEAR.x(100), M13_NEAR.y(20), 120)])
 hotspot(13, 4, "L2_m13_1", room_sym="L2_m13_2")
@@ -788,6 +805,9 @@ drop_closeup(19, 6, lambda m, s, t=0.0: socket_box(m, "#3f6fb0", "Sea chest: a h
 hotspot(19, 6, "L2_m19_1", room_sym="L2_m19_2")
 
 
+M20_DIALS = (30, 118, 0.52)   # the row of dials across the wardrobe's doors
+
+
 def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
     out = [art(m.prims([R(0, 0, 240, 320, grad("#9a6ab0", "#5f3c7c"), INK, 4, 8), R(12, 12, 216, 296, "#2b2030", INK, 3, 4),
                         R(30, 240, 180, 8, "#5a4a60", None)]))]
@@ -797,14 +817,14 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
                             R(228 - dw, 12, dw, 296, grad("#b088c8", "#7a5898"), INK, 3, 4)])))
     if opened < 0.2:
         out.append(art(m.prims([R(24, 110, 192, 60, "#2c3036", INK, 3, 8)])))
-        out.append(art(dial_row(m.x(30), m.y(118), digits, m.d(1) * 0.52)))
+        out.append(art(dial_row(m.x(M20_DIALS[0]), m.y(M20_DIALS[1]), digits, m.d(1) * M20_DIALS[2])))
     return out
 
 
-M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(230, 60, 1.05)
+M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(243, 60, 0.94)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
-dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)])
+dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
 hotspot(20, 6, "L2_m20_1", room_sym="L2_m20_2")
 
 
@@ -813,7 +833,7 @@ def nightstand():
             R(64, 94, 22, 10, BRASS, INK, 1.5, 3), E(75, 20, 30, 20, "#f2e2a0", INK, 3), L([75, 40, 75, 30], INK, 3)]
 
 
-M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(200, 60, 2.0)
+M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(225, 59, 1.66)
 closeup(21, 6, 1, [1], [art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
 hotspot(21, 6, "L2_m21_1", room_art=clear_backing(M21_ROOM.prims(nightstand())))
 
@@ -823,7 +843,7 @@ def bed(m_pillow=True):
             R(190, 40, 20, 110, WOOD_D, INK, 3, 4), E(40, 58, 34, 18, WHITE, INK, 3)]
 
 
-M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(60, 40, 2.6)
+M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(110, 43, 2.1)
 closeup(22, 6, 1, [1], [art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
 hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 
@@ -918,8 +938,9 @@ VIEW_CLIPS = {1: [inst("plane", "L2_Plane")], 2: [inst("water", "L2_Water"), ins
               4: [inst("ladder", "L2_Ladder")]}
 VIEW_HOTSPOTS = {1: [1, 2], 2: [3, 4, 5, 6, 7], 3: [8, 9, 10, 11], 4: [12, 13, 14], 5: [15, 16, 17, 18],
                  6: [19, 20, 21, 22]}
-LOOSE = {1: ("obj28_0", 28, 600, 404, 52), 3: ("obj23_0", 23, 210, 404, 52), 4: ("obj2_0", 2, 400, 400, 50),
-         5: ("obj16_0", 16, 140, 408, 52), 6: ("obj22_0", 22, 400, 398, 56)}
+# Loose items lie on the floor on a pad a thumb can hit, clear of the banner's place on a phone.
+LOOSE = {1: ("obj28_0", 28, 600, 394, 52), 3: ("obj23_0", 23, 210, 394, 52), 4: ("obj2_0", 2, 400, 394, 50),
+         5: ("obj16_0", 16, 140, 394, 52), 6: ("obj22_0", 22, 400, 394, 56)}
 
 for _v in range(1, 7):
     ch = [art(VIEW_BACK[_v]())] + VIEW_CLIPS.get(_v, [])
@@ -927,7 +948,7 @@ for _v in range(1, 7):
         ch.append(inst("m%d" % _k, "L2_m%d" % _k))
     if _v in LOOSE:
         nm, n, cx, cy, sz = LOOSE[_v]
-        ch.append(item(nm, n, cx, cy, sz))
+        ch.append(S.loose(nm, n, cx, cy, sz, shadow=True))
     symbol("L2_View%d" % _v, ch)
 
 CLOSE_XY = (636, 54)
@@ -936,7 +957,7 @@ symbol("LevelMClip5", [
     inst("RightBtn", "L2_BtnRight", W - ARROW - 6, 200, (1, 6)),
     inst("LeftBtn", "L2_BtnLeft", 6, 200, (1, 6)),
     inst("UpBtn", "L2_BtnUp", (W - ARROW) / 2, 8, (1, 6), visible=False),
-    inst("DownBtn", "L2_BtnDown", (W - ARROW) / 2, 372, (1, 6), visible=False),
+    inst("DownBtn", "L2_BtnDown", (W - ARROW) / 2, 370, (1, 6), visible=False),   # above the banner's 50 units
     inst("InWind", "L2_InWind", frames=(1, 6)),
     inst("CloseBtn", "L2_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 6), visible=False),
 ], frames=6, labels=labels_of(*[("a%d" % v, v) for v in range(1, 7)]))
@@ -1012,7 +1033,14 @@ REQUIRED = [
 
 CONTROLS = [(hp(3, "m3_1"), "a2", DIALS, 8), (hp(8, "m8_1"), "a2", DIALS, 11), (hp(20, "m20_1"), "a2", DIALS, 11)]
 
-TABLE = Table("LevelMClip5", REQUIRED, CONTROLS)
+# What a player taps: the scene's buttons, hotspots and loose items, the close-ups' rewards, their
+# `clickmc` and the dials of the three locks, the window's rewards.
+TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
+    r"\.m\d+_1\.(obj\d+_0|clickmc)$",
+    r"\.m(3|8|20)_1\.c\d$",
+    r"^InWind\.in_\d\.obj\d+_0$",
+]
+TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

@@ -19,7 +19,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, shadow_under, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, keypad_key_faces, lamp_art, shape_glyph
 from ..closeups import Scene
-from ..checker import Table, names as ds
+from ..checker import SCENE_TOUCH, Table, names as ds
 
 FLOOR_Y = 372
 # One wall colour per room: pale steel hall, dark corridor, khaki workshop, green engine room,
@@ -94,13 +94,18 @@ def lamp_dot(cx, cy, r, on_):
 
 
 def label_plate(text, cx, cy, w, size=16):
-    return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy - 10, w, size, INK, True)]
+    return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy, w, size, INK, True)]
 
 
 def counter_face(d):
     """A tap dial's window showing digit d (frame d+1)."""
     return [R(0, 0, 70, 90, grad("#3a414c", "#1f242b"), INK, 3, 10), R(8, 10, 54, 58, "#0d1014", "#5a6470", 2, 6),
             T(str(d), 8, 14, 54, 50, 38, "#ffe27a", True), E(35, 80, 12, 5, "#ffffff30", None)]
+
+
+def open_answer(cx, y, w, content):
+    """What a lock was opened with, left showing on a dark plate inside its open box."""
+    return [R(cx - w / 2, y, w, 54, grad("#3a414c", "#1f242b"), INK, 2, 8)] + content
 
 
 def digit_windows(x, y, digits, s=1.0):
@@ -283,11 +288,11 @@ def pedestal(x, y, s, t, heart):
 
 symbol("L3_m4_2", [art(pedestal(110, 266, 0.8, 0, False), 1), art(pedestal(110, 266, 0.8, 1, True), 2),
                    item("obj4_0", 4, 150, 360, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(230, 60, 2.4, 0, False) + label_plate("A HEART FITS HERE", 350, 36, 230), 1),
-                   hit("hitMc", 300, 110, 100, 90, 1),
-                   *[art(pedestal(230, 60, 2.4, t / 5, True) + sparkle(350, 150, 10 + 3 * t), f)
+symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(235, 50, 2.3, 0, False) + label_plate("A HEART FITS HERE", 350, 36, 230), 1),
+                   hit("hitMc", 300, 95, 100, 90, 1),
+                   *[art(pedestal(235, 50, 2.3, t / 5, True) + sparkle(350, 140, 10 + 3 * t), f)
                      for f, t in zip(range(2, 7), range(1, 6))],
-                   art(pedestal(230, 60, 2.4, 1, True), 7), item("obj4_0", 4, 350, 320, 60, 7)],
+                   art(pedestal(235, 50, 2.3, 1, True), 7), item("obj4_0", 4, 350, 300, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(4, 1, "L3_m4_1", room_sym="L3_m4_2")
 
@@ -298,7 +303,7 @@ def cupboard(x, y, w, h, t, note):
     if t >= 1 and note:
         nx, ny, nw = x + 20, y + 20, w - 40
         out += [R(nx, ny, nw, h - 40, grad("#fff6a8", "#f0dc70"), INK, 2, 4),
-                TC("GATE", nx + nw / 2, ny + 10, nw, max(16, nw / 9), INK, True),
+                TC("GATE", nx + nw / 2, ny + 8 + max(16, nw / 9) * 0.6, nw, max(16, nw / 9), INK, True),
                 TC("2 3 6 5", nx + nw / 2, ny + (h - 40) / 2 - 10, nw, max(16, nw / 5), RED, True)]
     return out
 
@@ -330,15 +335,15 @@ def console(x, y, s, card, lever_t, tray_t, lever=True):
 symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, True, 0, 0), 2),
                    art(console(230, 248, 0.95, True, 1, 1), 3), item("obj5_0", 5, 287, 355, 26, 3)],
        frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
-click("L3_m6_Lever", clear_backing([L([350, 210, 285, 155], INK, 16), E(285, 155, 24, 24, RED, INK, 3)]))
-NEAR6 = (200, 60, 2.5)
+click("L3_m6_Lever", clear_backing([L([350, 194, 285, 139], INK, 16), E(285, 139, 24, 24, RED, INK, 3)]))
+NEAR6 = (206, 50, 2.4)
 symbol("L3_m6_1", [S.backdrop(1, 12),
-                   art(console(*NEAR6, False, 0, 0) + label_plate("INSERT A CARD", 350, 36, 200), 1), hit("hitMc", 290, 55, 120, 70, 1),
+                   art(console(*NEAR6, False, 0, 0) + label_plate("INSERT A CARD", 350, 36, 200), 1), hit("hitMc", 290, 45, 120, 70, 1),
                    *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 170, 8 + 4 * f), f) for f in (2, 3, 4)],
                    art(console(*NEAR6, True, 0, 0, lever=False) + label_plate("PULL THE LEVER", 350, 36, 200), 5),
                    inst("ClickMc", "L3_m6_Lever", frames=5),
                    *[art(console(*NEAR6, True, t / 5, t / 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 318, 64, 12)],
+                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 300, 64, 12)],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 
@@ -346,7 +351,7 @@ S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 # m7: the poster with the wall box's counts: dial 1 four times, dial 2 five, dial 3 eight.
 def poster(x, y, s):
     m = Map(x, y, s)
-    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 8, 120, 15, BLUE, True)])
+    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 17, 120, 15, BLUE, True)])
     for i, n in enumerate((4, 5, 8)):
         out += Map(x + (10 + i * 36) * s, y + 36 * s, 0.42 * s).prims(counter_face(0))
         out += m.prims([TC("x%d" % n, 25 + i * 36, 80, 34, 16, RED, True)])
@@ -436,15 +441,15 @@ def control_box(x, y, s, card, key_t, off):
     return out
 
 
-NEAR9 = (200, 30, 2.5)
+NEAR9 = (218, 20, 2.2)
 symbol("L3_m9_2", [art(control_box(90, 200, 0.8, False, 0, False), 1), art(control_box(90, 200, 0.8, True, 0, False), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m9_1", [S.backdrop(2, 10),
-                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 350, 16, 100), 1), hit("hitMc", 290, 20, 120, 70, 1),
+                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 560, 80, 100), 1), hit("hitMc", 290, 10, 120, 70, 1),
                    *[art(control_box(*NEAR9, True, 0, False) + sparkle(270, 160, 6 + 4 * f), f) for f in (2, 3, 4)],
-                   art(control_box(*NEAR9, True, 0, False) + label_plate("KEY", 350, 352, 100), 5), hit("hitMc1", 300, 210, 100, 100, 5),
+                   art(control_box(*NEAR9, True, 0, False) + label_plate("KEY", 560, 240, 100), 5), hit("hitMc1", 300, 190, 100, 100, 5),
                    *[art(control_box(*NEAR9, True, t / 4, t == 4), f) for f, t in zip(range(6, 10), range(1, 5))],
-                   art(control_box(*NEAR9, True, 1, True) + label_plate("LASER OFF", 350, 352, 150), 10)],
+                   art(control_box(*NEAR9, True, 1, True) + label_plate("LASER OFF", 570, 240, 150), 10)],
        frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 10)))
 S.hotspot(9, 2, "L3_m9_1", room_sym="L3_m9_2")
 
@@ -509,21 +514,23 @@ def safe(x, y, s, t, shown="", colour=GLOW_GREEN):
 
 symbol("L3_m10_2", [art(safe(70, 258, 0.95, 0), 1), art(safe(70, 258, 0.95, 1), 2), item("obj16_0", 16, 127, 315, 40, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m10_Cover", [R(190, 70, 320, 290, "#00000001", None), *label_plate("USE THE KEYPAD", 350, 200, 200)])
+click("L3_m10_Cover", [R(194, 70, 312, 282, "#00000001", None), *label_plate("USE THE KEYPAD", 350, 200, 200)])
 
 
 def keypad10(shown, colour):
-    return safe(190, 40, 2.7, 0) + [R(210, 40, 280, 330, grad("#59657a", "#2c3340"), INK, 3, 12),
+    return safe(194, 40, 2.6, 0) + [R(210, 40, 280, 318, grad("#59657a", "#2c3340"), INK, 3, 12),
                                       R(230, 50, 240, 40, "#0e1a14", "#7a8aa0", 2, 6), TC(shown, 350, 52, 240, 26, colour, True)]
 
 
-KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 98 + ((k - 1) // 3) * 68) for k in range(1, 10)] + [(10, 314, 302)]
-symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(190, 40, 2.7, 0, "- - -"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
+# Keys 1..9 in three rows, 0 below them, all clear of the Down arrow.
+KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 96 + ((k - 1) // 3) * 64) for k in range(1, 10)] + [(10, 314, 288)]
+symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(194, 40, 2.6, 0, "- - -"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
                     art(keypad10("- - - -", GLOW_GREEN), 2),
                     *[inst("d%d" % k, "L3_Key%d" % (k % 10), x, y, 2, 0.9) for k, x, y in KEYS10],
                     art(keypad10("5 3 7 5", GLOW_GREEN), 3),
-                    *[art(safe(190, 40, 2.7, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
-                    art(safe(190, 40, 2.7, 1), 10), item("obj16_0", 16, 380, 200, 110, 10)],
+                    *[art(safe(194, 40, 2.6, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
+                    art(safe(194, 40, 2.6, 1) + open_answer(373, 62, 220, [TC("5 3 7 5", 373, 89, 210, 28, GLOW_GREEN, True)]), 10),
+                    item("obj16_0", 16, 380, 210, 110, 10)],
        frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 10)))
 S.hotspot(10, 3, "L3_m10_1", room_sym="L3_m10_2")
 
@@ -545,7 +552,8 @@ symbol("L3_m11_1", [S.backdrop(3, 9), art(shape_lock(170, 50, 3.3, 0), 1), inst(
                     *[inst("d%d" % i, "L3_ShapeDial", 190 + (i - 1) * 85, 140, 2) for i in range(1, 5)],
                     art(box(170, 50, 363, 277, "#8a7aa0") + shapes_row(230, 180, [4, 3, 2, 1], 26, 85), 3),
                     *[art(shape_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(shape_lock(170, 50, 3.3, 1), 9), item("obj7_0", 7, 370, 190, 110, 9)],
+                    art(shape_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, shapes_row(298, 93, [4, 3, 2, 1], 17, 50)), 9),
+                    item("obj7_0", 7, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(11, 3, "L3_m11_1", room_sym="L3_m11_2")
 
@@ -631,11 +639,11 @@ def bell_stand(x, y, s, bell, drawer):
 
 symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
                     item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(210, 30, 3.0, False, 0), 1),
-                    hit("hitMc", 380, 30, 100, 110, 1),
-                    *[art(bell_stand(210, 30, 3.0, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
-                    *[art(bell_stand(210, 30, 3.0, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
-                    art(bell_stand(210, 30, 3.0, False, 1), 8)],
+symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(224, 25, 2.8, False, 0), 1),
+                    hit("hitMc", 380, 25, 100, 110, 1),
+                    *[art(bell_stand(224, 25, 2.8, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
+                    *[art(bell_stand(224, 25, 2.8, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
+                    art(bell_stand(224, 25, 2.8, False, 1), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(15, 3, "L3_m15_1", room_sym="L3_m15_2")
 
@@ -680,9 +688,9 @@ def marble_run(x, y, s, marble_at):
 
 symbol("L3_m17_2", [art(marble_run(368, 80, 1.0, None), 1), art(marble_run(368, 80, 1.0, 6), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m17_1", [S.backdrop(4, 9), art(marble_run(245, 10, 2.3, None), 1), hit("hitMc", 290, 10, 120, 70, 1),
-                    *[art(marble_run(245, 10, 2.3, i), f) for f, i in zip(range(2, 9), range(7))],
-                    art(marble_run(245, 10, 2.3, 6) + label_plate("CLICK!", 520, 340, 100), 9)],
+symbol("L3_m17_1", [S.backdrop(4, 9), art(marble_run(260, 8, 2.0, None), 1), hit("hitMc", 290, 8, 120, 70, 1),
+                    *[art(marble_run(260, 8, 2.0, i), f) for f, i in zip(range(2, 9), range(7))],
+                    art(marble_run(260, 8, 2.0, 6) + label_plate("CLICK!", 520, 300, 100), 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 9)))
 S.hotspot(17, 4, "L3_m17_1", room_sym="L3_m17_2")
 
@@ -692,17 +700,20 @@ def screw_panel(x, y, s, t):
     m = Map(x, y, s)
     out = m.prims([R(0, 0, 110, 84, "#2a2f36", INK, 2, 4)]) + shapes_row(m.x(22), m.y(44), [4, 3, 2, 1], m.d(9), m.d(22))
     if t < 1:
-        out += m.prims([R(0, 84 * t, 110, 84, grad("#b8c0c8", "#7a838c"), INK, 2.5, 4)])
-        for sx, sy in ((10, 10), (100, 10), (10, 74), (100, 74)):
-            out += m.prims([E(sx, sy + 84 * t, 5, 5, METAL_L, INK, 1.5), L([sx - 3, sy + 84 * t, sx + 3, sy + 84 * t], INK, 1.5)])
+        # The cover rolls up inside the panel's frame, its lower screws going with its edge.
+        h = 84 * (1 - t)
+        out += m.prims([R(0, 0, 110, h, grad("#b8c0c8", "#7a838c"), INK, 2.5, 4)])
+        for sx, sy in ((10, 10), (100, 10), (10, h - 10), (100, h - 10)):
+            if sy >= 10:
+                out += m.prims([E(sx, sy, 5, 5, METAL_L, INK, 1.5), L([sx - 3, sy, sx + 3, sy], INK, 1.5)])
     return out
 
 
 symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(170, 60, 3.3, 0), 1), hit("hitMc", 160, 40, 100, 100, 1),
-                    *[art(screw_panel(170, 60, 3.3, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(screw_panel(170, 60, 3.3, 1) + label_plate("1st   2nd   3rd   4th", 350, 330, 300), 7)],
+symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(185, 50, 3.0, 0), 1), hit("hitMc", 185, 50, 110, 100, 1),
+                    *[art(screw_panel(185, 50, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(screw_panel(185, 50, 3.0, 1) + label_plate("1st   2nd   3rd   4th", 350, 325, 300), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(18, 4, "L3_m18_1", room_sym="L3_m18_2")
 
@@ -714,7 +725,7 @@ def knob_safe(x, y, s, t):
 
 symbol("L3_m19_2", [art(knob_safe(210, 256, 1.0, 0) + knob_glyph(265, 311, 22, 180), 1), art(knob_safe(210, 256, 1.0, 1), 2),
                     item("obj10_0", 10, 265, 311, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m19_Face", [R(190, 40, 320, 320, "#00000001", None), *label_plate("TURN THE KNOB", 350, 330, 190)])
+click("L3_m19_Face", [R(190, 62, 320, 296, "#00000001", None), *label_plate("TURN THE KNOB", 350, 330, 190)])
 
 
 def knob_face():
@@ -729,9 +740,10 @@ def knob_face():
 symbol("L3_m19_1", [S.backdrop(4, 9), art(knob_safe(190, 40, 2.9, 0) + knob_glyph(350, 200, 80, 180), 1),
                     inst("ClickMc", "L3_m19_Face", frames=1),
                     art(knob_face(), (2, 3)), inst("a1", "L3_Knob", 350, 230, 2, rotation=180),
-                    *[inst("d%d" % i, "L3_Lamp", 216 + (i - 1) * 62, 42, 2, 0.75) for i in range(1, 5)],
+                    *[inst("d%d" % i, "L3_Lamp", 216 + (i - 1) * 62, 62, 2, 0.75) for i in range(1, 5)],
                     *[art(knob_safe(190, 40, 2.9, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(knob_safe(190, 40, 2.9, 1), 9), item("obj10_0", 10, 370, 200, 100, 9)],
+                    art(knob_safe(190, 40, 2.9, 1) + open_answer(373, 62, 220, [p for i in range(4) for p in lamp_dot(313 + i * 40, 89, 9, True)]), 9),
+                    item("obj10_0", 10, 370, 210, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(19, 4, "L3_m19_1", room_sym="L3_m19_2")
 
@@ -752,7 +764,7 @@ def gears(x, y, s, gear, turn):
 
 
 def knob_plate(x, y):
-    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 6, 420, 16, INK, True)]
+    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 16, 420, 16, INK, True)]
     for i, a in enumerate((-90, 0, 120, -30)):
         out += knob_glyph(x + 70 + i * 95, y + 72, 32, a, i + 1)
     return out
@@ -827,11 +839,11 @@ def lever(x, y, s, t, handle=True):
 
 
 symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0), 1), art(lever(70, 96, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m21_Lever", clear_backing([L([332, 196, 250, 98], INK, 19), E(250, 98, 29, 29, RED, INK, 3),
-                                     *label_plate("PULL DOWN", 470, 110, 140)]))
-symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(220, 20, 3.2, 0, handle=False), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
-                    *[art(lever(220, 20, 3.2, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(lever(220, 20, 3.2, 1), 7)],
+click("L3_m21_Lever", clear_backing([L([350, 180, 273, 88], INK, 19), E(273, 88, 29, 29, RED, INK, 3),
+                                     *label_plate("PULL DOWN", 560, 110, 140)]))
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
+                    *[art(lever(245, 15, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(lever(245, 15, 3.0, 1), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(21, 5, "L3_m21_1", room_sym="L3_m21_2")
 
@@ -849,9 +861,9 @@ def statue(x, y, s, eye, mouth):
 
 symbol("L3_m22_2", [art(statue(190, 150, 1.0, False, 0), 1), art(statue(190, 150, 1.0, True, 1), 2),
                     item("obj13_0", 13, 240, 270, 26, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m22_1", [S.backdrop(5, 7), art(statue(250, 0, 1.9, False, 0), 1), hit("hitMc", 270, 90, 70, 70, 1),
-                    *[art(statue(250, 0, 1.9, True, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(statue(250, 0, 1.9, True, 1), 7), item("obj13_0", 13, 345, 240, 60, 7)],
+symbol("L3_m22_1", [S.backdrop(5, 7), art(statue(270, 5, 1.6, False, 0), 1), hit("hitMc", 289, 66, 70, 70, 1),
+                    *[art(statue(270, 5, 1.6, True, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(statue(270, 5, 1.6, True, 1), 7), item("obj13_0", 13, 350, 200, 56, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(22, 5, "L3_m22_1", room_sym="L3_m22_2")
 
@@ -893,7 +905,8 @@ symbol("L3_m24_1", [S.backdrop(5, 9), art(letter_lock(170, 50, 3.3, 0), 1), inst
                     *[inst("d%d" % i, "L3_LetterDial", 190 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
                     art(box(170, 50, 363, 277, "#a0708a") + [TC("C  E  G  D", 350, 160, 360, 44, INK, True)], 3),
                     *[art(letter_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(letter_lock(170, 50, 3.3, 1), 9), item("obj14_0", 14, 370, 190, 110, 9)],
+                    art(letter_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, [TC("C  E  G  D", 373, 93, 210, 28, "#ffe27a", True)]), 9),
+                    item("obj14_0", 14, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(24, 5, "L3_m24_1", room_sym="L3_m24_2")
 
@@ -991,10 +1004,10 @@ symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d
 # =============================================================================================
 VIEW_DECOR = {
     1: VIEW1_DECOR,
-    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 76, 160, 18, "#ff6a5a", True)],
+    2: [R(40, 64, 160, 50, "#1a2030", INK, 2, 4), TC("RESTRICTED", 120, 89, 160, 18, "#ff6a5a", True)],
     3: [R(0, 240, 210, 12, "#6e4726", INK, 2, 3)],
     4: [L([0, 60, 700, 60], "#6f7882", 10), L([0, 60, 700, 60], "#a9b2ba", 4), R(320, 60, 30, 12, METAL_D, None)],
-    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 28, 150, 22, GOLD, True)],
+    5: [R(250, 20, 150, 40, "#3d4450", INK, 2, 6), TC("VAULT", 325, 40, 150, 22, GOLD, True)],
 }
 # Children of each view, bottom first: moving clips that hotspots lie on come first.
 VIEW_CHILDREN = {
@@ -1012,7 +1025,7 @@ for _v in range(1, 6):
         ch.append(inst(_n, "L3_" + _n if not _n.startswith("m") else "L3_" + _n))
     if _v in LOOSE:
         nm, n, cx, cy, sz = LOOSE[_v]
-        ch.append(item(nm, n, cx, cy, sz))
+        ch.append(S.loose(nm, n, cx, cy, sz, shadow=True))
     symbol("L3_View%d" % _v, ch)
 
 CLOSE_XY = (636, 54)
@@ -1021,7 +1034,7 @@ symbol("LevelMClip6", [
     inst("RightBtn", "L3_BtnRight", W - ARROW - 6, 200, (1, 5)),
     inst("LeftBtn", "L3_BtnLeft", 6, 200, (1, 5)),
     inst("UpBtn", "L3_BtnUp", (W - ARROW) / 2, 8, (1, 5), visible=False),
-    inst("DownBtn", "L3_BtnDown", (W - ARROW) / 2, 372, (1, 5), visible=False),
+    inst("DownBtn", "L3_BtnDown", (W - ARROW) / 2, 370, (1, 5), visible=False),   # above the banner's 50 units
     inst("InWind", "L3_InWind", frames=(1, 5)),
     inst("CloseBtn", "L3_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 5), visible=False),
 ], frames=5, labels=labels_of(*[("a%d" % v, v) for v in range(1, 6)]))
@@ -1107,7 +1120,17 @@ CONTROLS = [
     (hp(19, "m19_1"), "a2", ds(4), 2),
 ]
 
-TABLE = Table("LevelMClip6", REQUIRED, CONTROLS)
+# What a player taps: the scene's buttons, hotspots and loose items, the candle in m15's room picture,
+# the close-ups' rewards, openers and controls (m19's lamps only light), its knob, the exit door,
+# the window's.
+TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
+    r"\.m15_2\.obj6_0$",
+    r"\.m\d+_1\.(obj\d+_\d|ClickMc\d?)$",
+    r"\.m(1|3|8|10|11|14|24)_1\.d\d+$",
+    r"\.m19_1\.a1$",
+    r"^Clip5\.ExitMc\.ClickMc$",
+] + SCENE_TOUCH["tappable"][3:]
+TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

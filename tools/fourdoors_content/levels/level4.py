@@ -16,12 +16,12 @@ import math
 
 from ..palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, PAPER, RED, ORANGE, GOLD, GREEN,
                        TEAL, BLUE, PURPLE, DARK, GLASS, LAMP_ON, WHITE, FONT_INK)
-from ..primitives import R, E, P, L, T, grad, radial, Map, r1, star_pts
+from ..primitives import R, E, P, L, T, grad, radial, Map, r1, star_pts, gear_pts
 from ..symbols import art, inst, labels_of
 from ..furniture import W, H, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button
 from ..closeups import Scene
-from ..checker import Table, names
+from ..checker import SCENE_TOUCH, Table, names
 from ..items import item_bounds, item_symbol
 
 FLOOR_Y = 372
@@ -211,6 +211,73 @@ STYLES = {"cabinet": lambda c, o: cabinet(c, o), "safe": lambda c, o: cabinet(c,
           "device": device, "panel": wallpanel, "clock": lambda c, o: clockface(o), "door": doorway}
 
 
+def pedestal(col, open_):
+    """A column with a cushion on top; lit once its thing is on it."""
+    out = [R(30, 30, 40, 62, grad("#e8e0d0", "#a89c88"), INK, 3, 4), R(20, 88, 60, 12, "#a89c88", INK, 3, 3),
+           R(22, 22, 56, 10, "#c8bca8", INK, 3, 3), E(50, 18, 24, 8, grad(col, "#3a2a4a"), INK, 2)]
+    if open_ > 0:
+        out += [E(50, 12, 30, 16, "#fff6c0%02x" % int(140 * min(1, open_)), None)]
+    return out
+
+
+def easel(col, open_):
+    """An easel with a sketch book; the sketch is finished once drawn."""
+    out = [L([22, 100, 40, 0], WOOD_D, 6), L([78, 100, 60, 0], WOOD_D, 6), L([50, 4, 50, 100], WOOD_D, 5),
+           R(16, 10, 68, 56, "#fffaf0", INK, 3, 3), R(14, 64, 72, 6, WOOD, INK, 2)]
+    out += [L([24, 46, 36, 30, 48, 40, 60, 24, 74, 36], "#6a6a6a", 2)]
+    if open_ >= 1:
+        out += [P(star_pts(50, 36, 10, 4), GOLD, INK, 1.5)]
+    return out
+
+
+def lamp(col, open_):
+    """A desk lamp: shade, stem, base; it glows once it works."""
+    out = []
+    if open_ > 0:
+        out += [E(50, 48, 46, 34, "#fff3a0%02x" % int(160 * min(1, open_)), None)]
+    out += [P([22, 8, 78, 8, 92, 40, 8, 40], grad("#f8e8c0", col), INK, 3), R(46, 40, 8, 44, BRASS, INK, 2),
+            R(24, 84, 52, 14, grad(col, "#6a2a22"), INK, 3, 6), E(50, 44, 8, 6, LAMP_ON if open_ > 0 else "#8a8a80", INK, 1.5)]
+    return out
+
+
+def stand(col, open_):
+    """A bell stand: an arch of dark wood with a hook, on a base."""
+    return [L([18, 96, 18, 14, 82, 14, 82, 96], WOOD_D, 8), R(6, 88, 88, 12, grad(WOOD_L, WOOD_D), INK, 3, 4),
+            L([50, 14, 50, 26], INK, 3), E(50, 30, 4, 4, None, INK, 2)]
+
+
+def pot(col, open_):
+    """A flower pot on the top shelf; dug open, the earth shows."""
+    out = [P([18, 40, 82, 40, 72, 98, 28, 98], grad(col, "#7a3a1e"), INK, 3), R(12, 32, 76, 12, col, INK, 3, 3)]
+    if open_ < 1:
+        out += [P([34, 32, 40, 0, 46, 32], GREEN, INK, 1.5), P([48, 32, 56, -8, 62, 32], GREEN, INK, 1.5),
+                P([62, 32, 72, 4, 70, 32], GREEN, INK, 1.5)]
+    else:
+        out += [E(50, 36, 30, 6, "#4a2e16", None)]
+    return out
+
+
+def orrery_box(col, open_):
+    """The orrery on its cabinet: orbits over a wooden base, two empty sockets in front."""
+    out = [R(4, 60, 92, 40, grad(WOOD_L, WOOD_D), INK, 3, 6), E(50, 32, 44, 28, grad("#3a4a7a", "#1c2444"), INK, 3),
+           E(50, 32, 30, 18, None, "#8a94b8", 2), E(50, 32, 8, 8, LAMP_ON if open_ > 0 else GOLD, INK, 2),
+           E(80, 32, 5, 5, BLUE, INK, 1.5)]
+    return out
+
+
+def eyepiece(col, open_):
+    """The telescope's eyepiece housing, a brass drum with an empty lens ring."""
+    out = [R(6, 20, 88, 60, grad(BRASS, "#8a6a2a"), INK, 3, 12), E(50, 50, 26, 26, "#1c2a30", INK, 3),
+           E(50, 50, 18, 18, None, BRASS, 4)]
+    if open_ > 0:
+        out += [E(50, 50, 16, 16, GLASS, INK, 2), E(44, 44, 5, 4, "#ffffffaa", None)]
+    return out
+
+
+STYLES.update({"pedestal": pedestal, "easel": easel, "lamp": lamp, "stand": stand, "pot": pot,
+               "orrery": orrery_box, "eyepiece": eyepiece})
+
+
 def thing(style, col, open_, m):
     return m.prims(STYLES[style](col, open_))
 
@@ -233,15 +300,15 @@ SPOTS = {
     10: (1, 512, 130, 96, 242, "door", "#7a4a2a", None),
     11: (1, 226, 372, 120, 50, "panel", "#6a6a6a", None),
     # view a2, the study
-    12: (2, 474, 298, 70, 72, "device", "#b88a3a", None),
+    12: (2, 474, 298, 70, 72, "stand", "#b88a3a", None),
     13: (2, 330, 300, 120, 64, "chest", "#8a6a3a", None),
     14: (2, 80, 60, 110, 80, "panel", "#6a8aa0", None),
     15: (2, 214, 64, 80, 72, "safe", METAL, None),
     16: (2, 72, 210, 86, 160, "cabinet", "#8a5a3a", None),
     17: (2, 180, 300, 110, 60, "cabinet", "#a8743f", None),
-    18: (2, 560, 160, 70, 70, "device", "#3f5a8a", None),
-    19: (2, 460, 200, 90, 80, "device", "#7a5a3a", None),
-    20: (2, 200, 180, 64, 100, "device", "#c4473a", None),
+    18: (2, 560, 160, 70, 70, "eyepiece", "#3f5a8a", None),
+    19: (2, 460, 200, 90, 80, "orrery", "#7a5a3a", None),
+    20: (2, 200, 180, 64, 100, "lamp", "#c4473a", None),
     21: (2, 430, 60, 100, 80, "panel", "#b07a4a", None),
     22: (2, 318, 66, 76, 96, "device", "#4a4a5a", None),
     # view a3, the library
@@ -249,14 +316,14 @@ SPOTS = {
     24: (3, 96, 220, 100, 80, "safe", METAL, None),
     25: (3, 230, 220, 90, 80, "safe", "#8a7a6a", None),
     26: (3, 560, 250, 66, 100, "clock", WOOD, None),
-    27: (3, 420, 54, 70, 62, "chest", "#c26a3a", None),
+    27: (3, 420, 54, 70, 62, "pot", "#c26a3a", None),
     28: (3, 100, 318, 90, 60, "panel", "#7a8a9a", None),
     # view a4, the dome
     29: (4, 110, 270, 100, 90, "chest", "#5a3a7a", None),
     30: (4, 240, 200, 90, 80, "device", "#8a6a3a", None),
     31: (4, 370, 290, 110, 76, "chest", "#2f6a8a", None),
-    32: (4, 96, 150, 70, 90, "device", "#6a5a8a", None),
-    33: (4, 500, 220, 70, 90, "panel", "#c8b080", None),
+    32: (4, 22, 268, 64, 104, "pedestal", "#6a5a8a", None),
+    33: (4, 482, 282, 70, 90, "easel", "#c8b080", None),
     34: (4, 560, 110, 100, 262, "door", "#5a3a2a", None),
 }
 
@@ -270,7 +337,9 @@ def _dots(n, y, r=6, x0=20, x1=80, fill=METAL_L):
 
 
 DECOR = {
-    2: lambda: [P([56, 14, 34, 52, 50, 52, 40, 86, 68, 42, 52, 42, 64, 14], GOLD, INK, 2)],
+    2: lambda: [P(gear_pts(34, 50, 16, 12, 8), METAL_L, INK, 2), E(34, 50, 5, 5, DARK, None),
+                E(70, 50, 14, 14, None, "#00000055", 3), E(70, 50, 4, 4, DARK, None),
+                P([64, 14, 56, 30, 64, 30, 58, 44, 74, 24, 66, 24, 72, 14], GOLD, INK, 1.5)],
     4: lambda: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
     6: lambda: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None), L([34, 22, 34, 70], "#b89a68", 3),
                 L([66, 22, 66, 60, 60, 70, 68, 76], INK, 3)],
@@ -279,35 +348,27 @@ DECOR = {
                 for r in range(3) for c in range(3)],
     10: lambda: [R(66, 40, 14, 22, BRASS, INK, 2, 2), L([73, 44, 73, 58], INK, 2)],
     11: lambda: [E(50, 50, 12, 8, None, INK, 4)],
-    12: lambda: [L([20, 96, 20, 10, 80, 10, 80, 96], WOOD_D, 6), L([50, 10, 50, 22], INK, 3), E(50, 26, 4, 4, None, INK, 2)],
     13: lambda: [P(star_pts(50, 26, 12, 4, 4), "#f6eedb", INK, 1.5)],
     14: lambda: [R(8 + i * 11, 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8)],
     15: lambda: _dots(3, 84, 6, 30, 70),
     16: lambda: [E(30, 30, 6, 4, "#b8643a99", None), E(70, 60, 8, 5, "#b8643a99", None), E(40, 70, 5, 3, "#b8643a99", None)],
-    18: lambda: [E(50, 35, 20, 20, None, BRASS, 5), E(50, 35, 12, 12, GLASS, INK, 2)],
-    19: lambda: [E(50, 35, 30, 20, None, "#8a94b8", 2), E(50, 35, 8, 8, GOLD, INK, 1.5), E(78, 35, 4, 4, BLUE, INK, 1)],
-    20: lambda: [P([20, 2, 80, 2, 92, 30, 8, 30], grad("#f8e8c0", "#d8b880"), INK, 3), R(44, 30, 12, 10, BRASS, INK, 1.5)],
     21: lambda: [L([10, 40, 90, 40], INK, 1.5), L([50, 10, 50, 90], INK, 1.5), R(52, 42, 36, 46, DARK, INK, 1.5)],
     22: lambda: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
     23: lambda: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
     24: lambda: _dots(6, 92, 4, 14, 86),
     25: lambda: _dots(4, 92, 5, 20, 80),
     26: lambda: [E(50, 30, 9, 9, None, BRASS, 4)],
-    27: lambda: [P([30, 20, 40, -10, 46, 20], GREEN, INK, 1.5), P([50, 20, 56, -16, 62, 20], GREEN, INK, 1.5),
-                 P([64, 20, 74, -8, 72, 20], GREEN, INK, 1.5)],
     29: lambda: _dots(4, 82, 5, 20, 80),
     30: lambda: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
     31: lambda: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
-    32: lambda: [E(50, 16, 14, 6, "#8a2a3a", INK, 1.5)],
-    33: lambda: [L([20, 100, 40, 0], WOOD_D, 5), L([80, 100, 60, 0], WOOD_D, 5), R(20, 10, 60, 50, "#fffaf0", INK, 2, 2),
-                 L([28, 40, 40, 24, 52, 36, 66, 20], "#6a6a6a", 2)],
 }
 
 
 def thing_art(k, open_):
     """Hotspot k's thing in its 100 by 100 box, opened by open_, with what marks it out."""
     style, col = SPOTS[k][5], SPOTS[k][6]
-    return STYLES[style](col, open_) + (DECOR[k]() if k in DECOR else [])
+    # a clear backing as large as its box: a touch between an easel's legs or under an arch counts
+    return [R(0, 0, 100, 100, "#ffffff00", None)] + STYLES[style](col, open_) + (DECOR[k]() if k in DECOR else [])
 
 
 def room_thing(k, open_):
@@ -353,11 +414,12 @@ def room_center(k):
     return x + w / 2, y + h * 0.48
 
 
-# Close-ups draw the thing large: its 100-unit box at (200, 30), 300 units wide.
-NEAR = StretchMap(200, 30, 3.0, 3.0)
+# Close-ups draw the thing large: its 100-unit box at (200, 66), 290 units wide (below the level
+# panel's bar, above the Down arrow).
+NEAR = StretchMap(200, 66, 2.9, 2.9)
 NEAR_SOCKET = (560, 200)      # where a socket stands beside the thing
 NEAR_SOCKET2 = (560, 320)     # a second socket below it
-PRIZE_AT = (350, 170)         # prizes sit in the thing's opening
+PRIZE_AT = (350, 196)         # prizes sit in the thing's opening
 
 
 def near_thing(k, open_):
@@ -507,8 +569,9 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
     """"a1" the lock shut ("clickmc" opens its dial face); "a2" the dials; "a3" it opens; "a4"
     open with its prizes and the answer on its panel."""
     last = 3 + ANIM
-    click = symbol("L4_m%d_click" % k, [art(near_thing(k, 0) + [R(220, 330, 260, 56, "#1f2329", INK, 3, 12)] +
-                                            [E(250 + i * (200 / max(1, dials - 1)), 358, 14, 14, METAL_L, INK, 2)
+    # the lock's row of dials under the thing, clear of the Down arrow's corner (from y 364)
+    click = symbol("L4_m%d_click" % k, [art(near_thing(k, 0) + [R(220, 290, 260, 56, "#1f2329", INK, 3, 12)] +
+                                            [E(250 + i * (200 / max(1, dials - 1)), 318, 14, 14, METAL_L, INK, 2)
                                              for i in range(dials)])])
     dial = dial_symbol(shown)
     step = min(100, 600 / dials)
@@ -520,7 +583,7 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
         ch.append(inst("c%d" % (i + 1), dial, x0 + i * step, 160, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(k, (i + 1) / (ANIM + 1)), 3 + i))
-    ch.append(art(near_thing(k, 1) + answer_row(answer, 296, 30), last))
+    ch.append(art(near_thing(k, 1) + answer_row(answer, 288, 30), last))
     if clue:
         ch.append(art(code_card(clue), last))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
@@ -615,10 +678,10 @@ def m9_closeup():
           art(board_art(0) + [R(300, 120, 100, 100, "#1d1d24", INK, 3, 12)], 2),
           item(None, 42, 350, 170, 70, 2, 0.35), hit("hitMc", 290, 110, 120, 120, 2), art(caption("It wants a star"), 2),
           # "a3": the pictures
-          art([R(120, 30, 460, 360, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
+          art([R(120, 56, 460, 306, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
     for i, name in enumerate(PAIR_ORDER):
         r, c = divmod(i, 6)
-        ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 44 + r * 84, 3))
+        ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 64 + r * 72, 3))
     for i in range(ANIM):
         ch.append(art(board_art((i + 1) / (ANIM + 1)) + sparkle(350, 170, 30 + 6 * i), 4 + i))
     ch += [art(board_art(1), 4 + ANIM), prize(43, 350, 170, 90, 4 + ANIM)]
@@ -652,8 +715,8 @@ def m14_closeup():
         ch.append(inst("c%d" % (i + 1), "L4_Switch", 86 + i * 68, 130, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(14, (i + 1) / (ANIM + 1)), 3 + i))
-    ch += [art(near_thing(14, 1), last), art([R(70, 290, 560, 100, "#00000040", None, 0, 14)] +
-                                             [T("1  2  8  pressed", 70, 320, 560, 40, 26, WHITE, True)], last),
+    ch += [art(near_thing(14, 1), last), art([R(70, 284, 560, 60, "#00000060", None, 0, 14)] +
+                                             [T("1  2  8  pressed", 70, 294, 560, 40, 26, WHITE, True)], last),
            prize(36, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
     return closeup(14, last, [1, 2, 3, last], ch)
 
@@ -686,7 +749,7 @@ def orrery(t):
 def m19_closeup():
     last = 2 + ANIM
     ch = [art(orrery(0), 1), inst("s1", "L4_SlotCandle", 170, 330, 1), inst("s2", "L4_SlotMagnet", 530, 330, 1),
-          hit("hitMc", 110, 100, 480, 290, 1), art(caption("Two things are missing"), 1)]
+          hit("hitMc", 110, 100, 480, 256, 1), art(caption("Two things are missing"), 1)]
     for i in range(ANIM):
         ch += [art(orrery((i + 1) / (ANIM + 1)), 2 + i), item(None, 30, 170, 330, 60, 2 + i), item(None, 27, 530, 330, 60, 2 + i)]
     ch += [art(orrery(1), last), item(None, 30, 170, 330, 60, last), item(None, 27, 530, 330, 60, last),
@@ -711,13 +774,13 @@ def key_symbol(num):
 
 def m22_closeup():
     last = 4 + ANIM
-    box = [R(200, 30, 300, 330, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]
+    box = [R(200, 50, 300, 310, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]  # below the caption
     ch = [inst("clickmc", symbol("L4_m22_click", [art(near_thing(22, 0))]), frames=1), art(caption("Tap the keypad"), 1),
-          art(box + [R(220, 50, 260, 290, grad(METAL_L, METAL), INK, 3, 12), T("LOCKED", 220, 170, 260, 40, 30, RED, True)], 2),
+          art(box + [R(220, 66, 260, 278, grad(METAL_L, METAL), INK, 3, 12), T("LOCKED", 220, 180, 260, 40, 30, RED, True)], 2),
           art(caption("Its cover is shut tight"), 2), art(box, 3), art(caption("Press three keys"), 3)]
     for i in range(9):
         r, c = divmod(i, 3)
-        ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 60 + r * 96, 3))
+        ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 64 + r * 94, 3))
     for i in range(ANIM):
         ch.append(art(near_thing(22, (i + 1) / (ANIM + 1)), 4 + i))
     ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 300, 200, 70, 28), last), prize(33, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
@@ -730,15 +793,16 @@ hotspot(22, m22_closeup(), room_picture(22, [33]))
 # m34: the exit door. The golden key turns, the door swings open on the night sky; the message
 # stays for three seconds before the clip stops ("a3"); "a4" is the same picture (a resumed end).
 def exit_door(t):
-    out = [R(150, 20, 400, 380, "#1c2444", INK, 4, 8)]
+    """The exit door seen from near, opened by t on the night sky (x 150..550, y 60..360)."""
+    out = [R(150, 60, 400, 300, "#1c2444", INK, 4, 8)]
     if t > 0:
-        out += [R(156, 26, 388, 368, grad("#121a33", "#3a4a7a"), None)]
-        for (x, y) in ((220, 70), (300, 120), (420, 60), (480, 160), (360, 200)):
+        out += [R(156, 66, 388, 288, grad("#121a33", "#3a4a7a"), None)]
+        for (x, y) in ((220, 100), (300, 140), (420, 90), (480, 180), (360, 220)):
             out += [P(star_pts(x, y, 8, 3), "#fff6c0", None)]
     w = 400 * (1 - 0.85 * t)
-    out += [R(150, 20, r1(w), 380, grad("#7a4a2a", "#4a2a16"), INK, 4, 8)]
+    out += [R(150, 60, r1(w), 300, grad("#7a4a2a", "#4a2a16"), INK, 4, 8)]
     if w > 120:
-        out += [R(180, 50, r1(w - 60), 140, None, "#00000030", 3, 8), R(180, 220, r1(w - 60), 140, None, "#00000030", 3, 8),
+        out += [R(180, 86, r1(w - 60), 110, None, "#00000030", 3, 8), R(180, 222, r1(w - 60), 110, None, "#00000030", 3, 8),
                 E(r1(150 + w - 40), 210, 10, 10, BRASS, INK, 2)]
     return out
 
@@ -751,8 +815,8 @@ def m34_closeup():
           art(caption("The way out"), 1)]
     for i in range(anim):
         ch.append(art(exit_door((i + 1) / anim), 2 + i))
-    ch.append(art(exit_door(1) + [R(130, 150, 440, 110, "#000000a0", GOLD, 3, 18),
-                                  T("You found the way out!", 130, 176, 440, 56, 34, LAMP_ON, True)], (2 + anim, a3 + 1)))
+    ch.append(art(exit_door(1) + [R(110, 150, 480, 110, "#000000a0", GOLD, 3, 18),
+                                  T("You found the way out!", 110, 184, 480, 44, 30, LAMP_ON, True)], (2 + anim, a3 + 1)))
     return closeup(34, a3 + 1, [1, 2, a3, a3 + 1], ch)
 
 
@@ -967,8 +1031,8 @@ VIEW_DECOR = {
 
 VIEW_HOTSPOTS = {1: [10, 8, 3, 9, 2, 6, 1, 5, 4, 7, 11], 2: [16, 17, 20, 14, 15, 22, 21, 19, 18, 13, 12],
                  3: [24, 25, 28, 23, 26, 27], 4: [34, 29, 30, 31, 32, 33]}
-LOOSE = {1: [(1, 430, 400, 56)], 2: [(15, 250, 400, 56)], 3: [(11, 170, 400, 60), (29, 600, 398, 64)],
-         4: [(28, 160, 400, 56), (26, 480, 400, 64)]}
+LOOSE = {1: [(1, 430, 396, 56)], 2: [(15, 250, 396, 56)], 3: [(11, 170, 394, 60), (29, 600, 392, 60)],
+         4: [(28, 160, 396, 56), (26, 480, 392, 60)]}   # on the floor, above the banner's 50 units
 
 for _v in range(1, 5):
     ch = [art(room_wall(_v) + VIEW_DECOR[_v]())]
@@ -986,7 +1050,7 @@ symbol("LevelMClip7", [
     inst("RightBtn", "L4_BtnRight", W - ARROW - 6, 200, (1, 4)),
     inst("LeftBtn", "L4_BtnLeft", 6, 200, (1, 4)),
     inst("UpBtn", "L4_BtnUp", (W - ARROW) / 2, 8, (1, 4), visible=False),
-    inst("DownBtn", "L4_BtnDown", (W - ARROW) / 2, 372, (1, 4), visible=False),
+    inst("DownBtn", "L4_BtnDown", (W - ARROW) / 2, 370, (1, 4), visible=False),   # above the banner's 50 units
     inst("InWind", "L4_InWind", frames=(1, 4)),
     inst("CloseBtn", "L4_BtnClose", CLOSE_XY[0], CLOSE_XY[1], (1, 4), visible=False),
 ], frames=4, labels=labels_of(*[("a%d" % v, v) for v in range(1, 5)]))
@@ -1061,7 +1125,17 @@ CONTROLS += [(hp(22, "m22_1"), "a3", names(9, "num"), 2), (hp(19, "m19_1"), "a1"
              (hp(19, "m19_2"), "a1", ["s1", "s2"], 2), (hp(14, "m14_1"), "a2", names(8, "c"), 1),
              (hp(9, "m9_1"), "a3", names(11, "c") + names(11, "s"), 1)]
 
-TABLE = Table("LevelMClip7", REQUIRED, CONTROLS)
+# What a player taps: the scene's buttons, hotspots and loose items, item 2 in m1's room picture,
+# the close-ups' rewards and openers, the dials, switches, keys and pictures, the window's.
+TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
+    r"\.m1_2\.obj2_0$",
+    r"\.m\d+_1\.(obj\d+_0|clickmc)$",
+    r"\.m(3|14|15|24|25|29)_1\.c\d$",
+    r"\.m9_1\.[cs]\d+$",
+    r"\.m22_1\.num\d$",
+    r"^InWind\.in_\d\.(obj\d+_0|clickmc)$",
+]
+TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
