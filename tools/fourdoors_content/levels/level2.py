@@ -939,7 +939,7 @@ VIEW_CLIPS = {1: [inst("plane", "L2_Plane")], 2: [inst("water", "L2_Water"), ins
 VIEW_HOTSPOTS = {1: [1, 2], 2: [3, 4, 5, 6, 7], 3: [8, 9, 10, 11], 4: [12, 13, 14], 5: [15, 16, 17, 18],
                  6: [19, 20, 21, 22]}
 # Loose items lie on the floor on a pad a thumb can hit, clear of the banner's place on a phone.
-LOOSE = {1: ("obj28_0", 28, 600, 394, 52), 3: ("obj23_0", 23, 210, 394, 52), 4: ("obj2_0", 2, 400, 394, 50),
+LOOSE = {1: ("obj28_0", 28, 656, 394, 52), 3: ("obj23_0", 23, 210, 394, 52), 4: ("obj2_0", 2, 380, 394, 50),
          5: ("obj16_0", 16, 140, 394, 52), 6: ("obj22_0", 22, 400, 394, 56)}
 
 for _v in range(1, 7):

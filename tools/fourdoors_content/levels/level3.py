@@ -7,8 +7,9 @@ workshop with a roller shutter and a door, the engine room with a second door, a
 the exit. The item drawings "L3Item1".."L3Item18" are in items.json; here they are only placed.
 
 Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap lies in the bottom
-50 units, under the level panel's bar (x 0..236, y 0..48) or the countdown (x 596..700, y 0..48).
-In close-ups the Down arrow's corner (x 316..384, y 364..432) is kept free of anything to tap.
+50 units, under the level panel's bar (x 0..242, y 0..58) or the countdown (x 596..700, y 0..50);
+every thing tapped is at least 48 by 48. In close-ups the Down arrow (x 322..378, y 370..426) has
+nothing drawn or tapped under it. The checker's touch table (TAPPABLE, at the end) checks all this.
 """
 import math
 
@@ -481,10 +482,20 @@ def shutter(t):
     return out
 
 
+# Once m14 is solved the shutter's "a4" shows its code in the lock's windows (m14's room art below).
+M14_SOLVED = [TC(str(d), 255 + 13.5 + i * 18, 140, 15, 14, INK, True) for i, d in enumerate((9, 3, 4, 5))]
 moving("L3_slider", lambda t: shutter(t) + (compartment(False) if t > 0 else []), 20,
-       extra=[("a4", [art(shutter(1) + compartment(True)), item("obj8_0", 8, 366, 140, 40)])])
+       extra=[("a4", [art(shutter(1) + compartment(True) + M14_SOLVED), item("obj8_0", 8, 366, 140, 40)])])
 
 DOOR3 = (470, 62, 130, 310)
+M12_PLATE = (542, 190)
+
+
+def lock_plate(x, y, s, placed, turned):
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 54, 70, grad("#d8dde2", "#8a939c"), INK, 2.5, 6),
+                   P([14, 20, 22, 20, 22, 14, 32, 14, 32, 20, 40, 20, 40, 50, 14, 50], PURPLE if placed else DARK, INK, 2)])
+    return out + lamp_dot(m.x(27), m.y(60), 4 * s, turned)
 
 
 def lab_door(x, y, w, h, colour, t, sign):
@@ -498,7 +509,8 @@ def lab_door(x, y, w, h, colour, t, sign):
     return out
 
 
-moving("L3_doorMc", lambda t: lab_door(*DOOR3, "#4f77a8", t, "LAB 4"), 20)
+# The door's lock plate goes with the door: the puzzle piece shows in it, lit, once the door opens.
+moving("L3_doorMc", lambda t: lab_door(*DOOR3, "#4f77a8", t, "LAB 4") + lock_plate(*M12_PLATE, 1.0, t > 0, t > 0), 20)
 
 
 # m10: the floor safe: its keypad cover, then ten keys; the envelope's letter says 5 3 7 5.
@@ -559,19 +571,13 @@ S.hotspot(11, 3, "L3_m11_1", room_sym="L3_m11_2")
 
 
 # m12: the door's lock: the purple puzzle piece (item 16) in its shape.
-def lock_plate(x, y, s, placed, turned):
-    m = Map(x, y, s)
-    out = m.prims([R(0, 0, 54, 70, grad("#d8dde2", "#8a939c"), INK, 2.5, 6),
-                   P([14, 20, 22, 20, 22, 14, 32, 14, 32, 20, 40, 20, 40, 50, 14, 50], PURPLE if placed else DARK, INK, 2)])
-    return out + lamp_dot(m.x(27), m.y(60), 4 * s, turned)
-
-
 symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(230, 40, 4.5, False, False), 1),
                     hit("hitMc", 290, 100, 120, 140, 1),
                     *[art(lock_plate(230, 40, 4.5, True, f == 6) + sparkle(350, 170, 8 + 3 * f), f) for f in range(2, 7)],
                     art(lock_plate(230, 40, 4.5, True, True), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
-S.hotspot(12, 3, "L3_m12_1", room_art=lock_plate(542, 190, 1.0, False, False))
+# In the room, m12 is a clear pad over the door's lock plate (drawn with the door, L3_doorMc).
+S.hotspot(12, 3, "L3_m12_1", room_art=[R(*M12_PLATE, 54, 70, "#00000001", None)])
 
 
 # m13: the candle stand: the candle (item 6), then a spark; its heat rolls the shutter up.
