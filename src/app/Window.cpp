@@ -208,6 +208,11 @@ bool GameWindow::drawIfChanged() {
     w.shownSignature = sig;
     w.exposed = false;
     ++drawn_;
+#ifdef __GLIBC__
+    // Now and then the heap's free pages go back to the system, so that the next scene's
+    // drawings start from what the game holds, not from what it once held.
+    if (drawn_ % 64 == 0) malloc_trim(0);
+#endif
     return true;
 }
 

@@ -30,11 +30,17 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kStableFrames = 2;            // unchanged this many frames: worth a layer
+// A layer let go within this many drawn frames of being composed was not worth it: its
+// container's runs must hold still twice as long next time (up to 16 times); one that lasts the
+// long count halves it again.
+constexpr uint64_t kShortLivedLayer = 8, kLongLivedLayer = 60;
+constexpr int kMaxBackoff = 4;
 // Textures the last frame did not use (another view, a close-up, a level that was left) are kept
 // for a return up to this many bytes, the least recently used dropped first; what the frame on
 // screen uses is always kept.
-constexpr size_t kSpareBudget = 4u << 20;
+constexpr size_t kSpareBudget = 2u << 20;
 constexpr int kMaxLayerSide = 4096;
+constexpr size_t kKeptLayerPixels = 1u << 20;  // the read-back buffer kept between layers
 const SDL_Color kBackground{0, 0, 0, 255};
 
 inline uint64_t mix(uint64_t h, uint64_t v) {
@@ -145,8 +151,14 @@ struct NodeInfo {
     uint64_t seen = 0;
 };
 
+using TexMap = std::unordered_map<uint64_t, Tex>;
+using TexRef = std::pair<TexMap*, uint64_t>;  // a texture by its cache and key
+
 struct Layer {
     Tex tex;
+    // The textures painted into it: the scene still shows them while the layer is copied, and a
+    // change inside the run paints them again.
+    std::vector<TexRef> parts;
     uint64_t sig = 0;
     int kx = 0, ky = 0;
     Rect built;             // the local rectangle tex covers
@@ -154,6 +166,8 @@ struct Layer {
     uint64_t fullSig = 0;
     Rect pending;           // the part on view asked for last frame
     uint64_t used = 0;
+    const Container* owner = nullptr;
+    uint64_t builtAt = 0;   // the frame it was composed in
 };
 
 }  // namespace
@@ -175,7 +189,13 @@ struct Renderer::Impl {
     RenderStats stats;
     Tex noTexture;  // what a drawing wholly off the view draws (nothing)
 
-    std::unordered_map<uint64_t, Tex> drawings, texts, glows;
+    TexMap drawings, texts, glows;
+    std::vector<TexRef>* recording = nullptr;  // the parts of the layer being painted
+    std::vector<uint32_t> layerPixels;           // a composed layer read back
+    // Containers whose layers were let go soon after they were composed (a run that keeps
+    // breaking up while things settle after a drop): by how many doublings their children must
+    // hold still longer before a run of them is composed again.
+    std::unordered_map<const Container*, int> backoff;
     std::unordered_map<uint64_t, Layer> layers;
     std::unordered_map<std::string, SDL_Surface*> images;
     std::unordered_map<const DisplayObject*, NodeInfo> nodes;
@@ -275,15 +295,17 @@ struct Renderer::Impl {
         return makeTex(px, cv.w, cv.h, opaque, cv.ox, cv.oy, cv.sx, cv.sy);
     }
 
-    Tex* cached(std::unordered_map<uint64_t, Tex>& map, uint64_t key) {
+    Tex* cached(TexMap& map, uint64_t key) {
         auto it = map.find(key);
         if (it == map.end()) return nullptr;
         it->second.used = frame;
+        if (recording) recording->push_back({&map, key});
         return &it->second;
     }
-    Tex* store(std::unordered_map<uint64_t, Tex>& map, uint64_t key, Tex t) {
+    Tex* store(TexMap& map, uint64_t key, Tex t) {
         t.used = frame;
         bytes += t.bytes();
+        if (recording) recording->push_back({&map, key});
         return &(map[key] = t);
     }
 
@@ -560,7 +582,11 @@ struct Renderer::Impl {
         ++layerDepth;
         fn(Matrix{sx, 0, 0, sy, -px0, -py0});
         --layerDepth;
-        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+        // Read back into a buffer kept from layer to layer: a new one of a stage's size each
+        // time is fresh memory to fault in (a glow's layer, painted inside another, is done with
+        // it before the outer one reads back).
+        std::vector<uint32_t>& px = layerPixels;
+        px.resize(static_cast<size_t>(w) * h);
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
         SDL_SetRenderTarget(r, previous);
         SDL_DestroyTexture(target);
@@ -586,7 +612,9 @@ struct Renderer::Impl {
             v = (a << 24) | (un((v >> 16) & 255) << 16) | (un((v >> 8) & 255) << 8) | un(v & 255);
         }
         if (pixelsOut) *pixelsOut = px;
-        return makeTex(px, w, h, opaque, px0 / sx, py0 / sy, sx, sy);
+        Tex made = makeTex(px, w, h, opaque, px0 / sx, py0 / sy, sx, sy);
+        if (px.capacity() > kKeptLayerPixels) std::vector<uint32_t>().swap(px);  // a rare huge one
+        return made;
     }
 
     void scaleSteps(const Matrix& m, int& kx, int& ky) const {
@@ -652,6 +680,8 @@ struct Renderer::Impl {
             }
         }
         if (l.tex.tex && l.sig == sig && l.kx == kx && l.ky == ky && sameRect(l.built, b)) {
+            for (auto& [map, k] : l.parts)
+                if (auto it = map->find(k); it != map->end()) it->second.used = frame;
             blit(l.tex, m, alpha);
             return true;
         }
@@ -659,14 +689,22 @@ struct Renderer::Impl {
             l.pending = b;
             return false;
         }
-        if (l.tex.tex) SDL_DestroyTexture(l.tex.tex);
+        if (l.tex.tex) {
+            if (frame - l.builtAt <= kShortLivedLayer) backoff[k] = std::min(backoff[k] + 1, kMaxBackoff);
+            SDL_DestroyTexture(l.tex.tex);
+        }
+        l.parts.clear();
+        recording = &l.parts;
         l.tex = paintLayer(b, kx, ky, whole, [&](const Matrix& base) {
             for (size_t i = from; i < to; ++i) drawNode(ch[i].get(), base, 1);
         });
+        recording = nullptr;
         if (!l.tex.tex) return false;
         l.sig = sig;
         l.kx = kx, l.ky = ky;
         l.built = b;
+        l.owner = k;
+        l.builtAt = frame;
         blit(l.tex, m, alpha);
         return true;
     }
@@ -744,17 +782,26 @@ struct Renderer::Impl {
         const auto& ch = k->children();
         size_t n = ch.size();
         size_t i = 0;
+        auto shown = [](const DisplayObject* c) { return c->visible && c->alpha > 0; };
+        auto held = backoff.find(k);
+        const int need = kStableFrames << (held == backoff.end() ? 0 : held->second);
         auto settled = [&](const DisplayObject* c) {
-            if (!c->visible || c->alpha <= 0) return true;
             auto it = nodes.find(c);
-            return it != nodes.end() && it->second.seen == frame && it->second.stable >= kStableFrames;
+            return it != nodes.end() && it->second.seen == frame && it->second.stable >= need;
         };
         while (i < n) {
+            // A hidden child draws nothing and ends a run: when the one dragged, or a dialog, is
+            // hidden, the layers on either side of it stay as they are instead of being composed
+            // again as one.
+            if (!shown(ch[i].get())) {
+                ++i;
+                continue;
+            }
             if (layerDepth == 0 && settled(ch[i].get())) {
                 size_t j = i;
                 int leaves = 0;
-                while (j < n && settled(ch[j].get())) {
-                    if (ch[j]->visible && ch[j]->alpha > 0) leaves += nodes[ch[j].get()].leaves;
+                while (j < n && shown(ch[j].get()) && settled(ch[j].get())) {
+                    leaves += nodes[ch[j].get()].leaves;
                     ++j;
                 }
                 if (leaves >= 2 && drawRun(k, i, j, m, alpha)) {
@@ -773,7 +820,13 @@ struct Renderer::Impl {
 
     void evict() {
         for (auto it = layers.begin(); it != layers.end();) {
-            if (it->second.used != frame) {
+            const Layer& l = it->second;
+            if (l.owner && l.used == frame && frame - l.builtAt == kLongLivedLayer) {
+                if (auto b = backoff.find(l.owner); b != backoff.end() && --b->second <= 0) backoff.erase(b);
+            }
+            if (l.used != frame) {
+                if (l.owner && l.tex.tex && frame - l.builtAt <= kShortLivedLayer)
+                    backoff[l.owner] = std::min(backoff[l.owner] + 1, kMaxBackoff);
                 if (it->second.tex.tex) SDL_DestroyTexture(it->second.tex.tex);
                 it = layers.erase(it);
             } else {
@@ -783,8 +836,10 @@ struct Renderer::Impl {
         if (frame % 64 == 0) {
             for (auto it = nodes.begin(); it != nodes.end();)
                 it = (it->second.seen + 32 < frame) ? nodes.erase(it) : std::next(it);
+            for (auto it = backoff.begin(); it != backoff.end();)
+                it = nodes.count(it->first) ? std::next(it) : backoff.erase(it);
         }
-        std::vector<std::pair<uint64_t, std::pair<std::unordered_map<uint64_t, Tex>*, uint64_t>>> spare;
+        std::vector<std::pair<uint64_t, TexRef>> spare;
         size_t spareBytes = 0;
         for (auto* m : {&drawings, &texts, &glows})
             for (auto it = m->begin(); it != m->end();) {

@@ -401,3 +401,31 @@ TEST_F(RenderTest, ALargeTurningShapeKeepsOnlyTheTextureOnView) {
     // square 1700 pixels across.
     EXPECT_LT(most, size_t{2} << 20);
 }
+
+// A child that moves for a frame now and then splits its siblings' layer in two and lets it
+// merge again; composing those layers every time costs more than it saves, so the renderer holds
+// off and composes that container's runs less and less often.
+TEST_F(RenderTest, RunsThatKeepBreakingUpAreComposedLessOften) {
+    stage().removeChild(scene.get());
+    auto row = std::make_shared<Container>();
+    for (int i = 0; i < 8; ++i) {
+        auto sq = std::make_shared<Shape>(square(0, 0, 60, {255, 0, 0, 255}));
+        sq->x = 20 + i * 90;
+        row->addChild(sq);
+    }
+    stage().addChild(row);
+    auto mover = row->getChildAt(4);
+    Target t;
+    int composed = 0;
+    for (int f = 0; f < 120; ++f) {
+        if (f % 4 == 0) mover->y = (f / 4) % 2 ? 100 : 0;
+        t.renderer->draw(stage());
+        composed += t.renderer->lastFrame().layers;
+    }
+    EXPECT_LT(composed, 30);
+    // The picture is right all the same.
+    EXPECT_TRUE(near(at(t.surface, 400, 30), kBlack, 0));
+    EXPECT_TRUE(near(at(t.surface, 400, 130), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 50, 30), kRed, 0));
+    EXPECT_TRUE(near(at(t.surface, 680, 30), kRed, 0));
+}
