@@ -175,11 +175,11 @@ Align align(const Value& obj) {
 
 Primitive primitive(const Value& v, const fs::path& baseDir) {
     if (!v.isObject()) bad("a drawing primitive must be an object");
-    static const char* kinds[] = {"rect", "ellipse", "poly", "line", "text", "image"};
-    std::string kind;
-    for (const char* k : kinds) {
+    static constexpr std::string_view kinds[] = {"rect", "ellipse", "poly", "line", "text", "image"};
+    std::string_view kind;
+    for (std::string_view k : kinds) {
         if (v.contains(k)) {
-            if (!kind.empty()) bad("a primitive has both '" + kind + "' and '" + k + "'");
+            if (!kind.empty()) bad("a primitive has both '" + std::string(kind) + "' and '" + std::string(k) + "'");
             kind = k;
         }
     }
@@ -283,6 +283,7 @@ Placement placement(const Value& v, int frames, const fs::path& baseDir) {
         const Value& d = v.get("draw");
         if (!d.isArray()) wrongType("draw", "an array of primitives", d);
         Drawing drawing;
+        drawing.prims.reserve(d.size());
         for (const auto& e : d) drawing.prims.push_back(primitive(e, baseDir));
         p.drawing = std::move(drawing);
     } else {
@@ -365,6 +366,7 @@ SymbolDef symbol(const std::string& name, const Value& v, const std::string& fil
     }
     if (const Value* it = v.find("children")) {
         if (!it->isArray()) wrongType("children", "an array", *it);
+        s.children.reserve(it->size());
         for (size_t i = 0; i < it->size(); ++i) {
             try {
                 s.children.push_back(placement((*it)[i], s.frames, baseDir));
