@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, os.environ.get("FOURDOORS_TOOLS", os.path.join(os.path.dirname(__file__), "..", "..", "tools")))
 
-from fourdoors_content.checker import Table, check   # noqa: E402
+from fourdoors_content.checker import Table, check, text_clear_of_covers   # noqa: E402
 
 
 def scene():
@@ -142,6 +142,36 @@ class TouchTest(unittest.TestCase):
 
     def test_each_fault_is_named(self):
         expect_each_named(self, TOUCH_CASES, touch_scene, TOUCH)
+
+
+def with_text(x, y, w, align="center"):
+    def f(s):
+        s["Close"]["children"].append({"draw": [{"text": "Tap the scroll to read it", "box": [x, y, w, 30],
+                                                 "size": 20, "align": align}]})
+    return f
+
+
+class TextTest(unittest.TestCase):
+    """A hint is read where the shell draws nothing over it."""
+    table = copy.copy(TOUCH)
+    table.extra = [text_clear_of_covers(TOUCH.covers)]
+
+    def test_lines_clear_of_the_bar_have_no_problem(self):
+        for what, change in [("below the bar", with_text(150, 60, 400)),
+                             ("beside it", with_text(250, 10, 300))]:
+            with self.subTest(what):
+                s = touch_scene()
+                change(s)
+                self.assertEqual(check(s, self.table), [])
+
+    def test_a_line_under_the_bar_is_named(self):
+        for what, change in [("set in the middle of its box", with_text(150, 30, 400)),
+                             ("set from the left of its box", with_text(100, 20, 600, "left"))]:
+            with self.subTest(what):
+                s = touch_scene()
+                change(s)
+                self.assertEqual(check(s, self.table),
+                                 ['Clip1.m1.m1_1: text "Tap the scroll to read it" lies under the bar'])
 
 
 if __name__ == "__main__":

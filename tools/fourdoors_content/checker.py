@@ -308,6 +308,36 @@ def check_touch(ct, table):
     return sorted(set(problems), key=problems.index)
 
 
+def text_clear_of_covers(covers):
+    """An extra check: no text of the scene is drawn under the shell's parts over it (a hint
+    under the level panel's bar cannot be read). A line's glyphs are taken as about 0.6 of its
+    size wide each, set in its box as its alignment says."""
+    def check_texts(ct):
+        problems = []
+
+        def walk(sym, path, m, depth):
+            if depth > 16:
+                return
+            for c in ct.syms[sym]["children"]:
+                cm = _compose(m, _child_matrix(c))
+                for prim in c.get("draw", []):
+                    if "text" not in prim:
+                        continue
+                    x, y, w, h = prim["box"]
+                    size = prim.get("size", 18)
+                    tw = min(w, 0.6 * size * len(prim["text"]))
+                    x0 = {"left": x, "right": x + w - tw}.get(prim.get("align", "center"), x + (w - tw) / 2)
+                    b = _apply_box(cm, (x0, y + 2, x0 + tw, y + 2 + 1.2 * size))
+                    problems.extend("%s: text \"%s\" lies under %s" % (path or ct.root, prim["text"], what)
+                                    for area, what in covers if _meets(b, area))
+                if "symbol" in c and c["symbol"] in ct.syms:
+                    walk(c["symbol"], (path + "." if path else "") + c.get("name", "~"), cm, depth + 1)
+
+        walk(ct.root, "", (1, 0, 0, 1, 0, 0), 0)
+        return sorted(set(problems), key=problems.index)
+    return check_texts
+
+
 def check(symbols, table):
     """Every problem of the content (a file's "symbols") against the table, as lines."""
     ct = Content(symbols, table.root)

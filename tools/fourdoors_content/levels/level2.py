@@ -21,7 +21,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table
+from ..checker import SCENE_TOUCH, Table, text_clear_of_covers
 
 # One wall colour per view (plaster above, a darker dado below): close-ups take the same.
 WALLS = {
@@ -1040,7 +1040,9 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m(3|8|20)_1\.c\d$",
     r"^InWind\.in_\d\.obj\d+_0$",
 ]
-TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
+# Every hint and label is read clear of the shell's bar, countdown and banner.
+TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, extra=[text_clear_of_covers(SCENE_TOUCH["covers"])],
+              **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
