@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # The game in the window under Xvfb with the software renderer: the share of one core that a
 # still room view costs (only the clock changes, once a second), the same for dragging an item
-# over the room, and the peak resident memory after playing level 1 through.
-# Usage: tools/time_window.sh [FOURDOORS_BINARY] [--no-memory]
-#   (default build/src/app/fourdoors; needs xvfb-run). The scenarios play in real time; the whole
-#   run takes about three minutes, one minute without the memory part.
+# over the room, and the peak resident memory after playing level 1 through and after playing all
+# four levels in one run.
+# Usage: tools/time_window.sh [FOURDOORS_BINARY] [--no-memory | --all-levels]
+#   (default build/src/app/fourdoors; needs xvfb-run and python3). The scenarios play in real time;
+#   the whole run takes about eleven minutes, one minute without the memory part; --all-levels
+#   measures only the four levels in one run (about eight minutes).
 set -euo pipefail
 bin="$(realpath "${1:-build/src/app/fourdoors}")"
 memory=yes
 [ "${2:-}" = --no-memory ] && memory=no
+[ "${2:-}" = --all-levels ] && memory=all
 here="$(cd "$(dirname "$0")/.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 tck=$(getconf CLK_TCK)
+peak() {  # peak resident memory of a scenario played in the window
+  xvfb-run -a /usr/bin/time -f "%M" -o "$tmp/rss" "$bin" --script "$1" >/dev/null
+  awk '{ printf "%.1f MB", $1 / 1024 }' "$tmp/rss"
+}
+
+if [ "$memory" = all ]; then
+  python3 "$here/tools/all_levels.py" --out "$tmp/all.scn"
+  echo "peak resident memory, all four levels played in one run in the window: $(peak "$tmp/all.scn")"
+  exit 0
+fi
 
 # Level 1's first view, held still for 30 s, then 30 drags of the medal from the strip onto the
 # wall (no target there: it flies back). `print` lines mark where each part starts and ends.
@@ -57,6 +70,7 @@ echo "dragging an item:  $(share "${marks[1]}" "${marks[2]}")"
 [ "$memory" = yes ] || exit 0
 
 # Level 1 from the title page to its finish page, Play again and Home, in the window.
-xvfb-run -a /usr/bin/time -f "%M" -o "$tmp/rss" "$bin" --script "$here/tests/scenarios/level1/level1_full.scn" \
-  >/dev/null
-echo "peak resident memory, level 1 played through in the window: $(awk '{ printf "%.1f MB", $1 / 1024 }' "$tmp/rss")"
+echo "peak resident memory, level 1 played through in the window: $(peak "$here/tests/scenarios/level1/level1_full.scn")"
+# The four whole-level scenarios joined into one run (tools/all_levels.py), Home between levels.
+python3 "$here/tools/all_levels.py" --out "$tmp/all.scn"
+echo "peak resident memory, all four levels played in one run in the window: $(peak "$tmp/all.scn")"
