@@ -67,6 +67,37 @@ TEST_F(HotspotSteps, WaitForItemAndPlayThenSet) {
     EXPECT_FALSE(frozen());
 }
 
+TEST_F(HotspotSteps, ALaterTargetIsArmed300msOnWithInputHeldUnlessItsCloseUpMovedOnOrLeft) {
+    struct Case {
+        const char* what;
+        void (*meanwhile)(const ClipPtr&);
+        int armed;  // HIT_ID once the delay has run
+    };
+    const Case cases[] = {
+        {"resting on its label", [](const ClipPtr&) {}, 24},
+        {"moved on to another label", [](const ClipPtr& c) { c->gotoAndStop("a3"); }, 0},
+        {"closed", [](const ClipPtr& c) { c->parent()->removeChild(c.get()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClipPtr f = face({{"hitMc", 1, "Thing"}});
+        f->gotoAndStop("a2");
+        MainClass::HIT_ID = 0;
+        steps::dropTargetLater(24, f, "hitMc1");
+        EXPECT_TRUE(frozen());
+        EXPECT_EQ(MainClass::HIT_ID, 0);
+        c.meanwhile(f);
+        display::Runtime::get().advance(299);
+        EXPECT_EQ(MainClass::HIT_ID, 0);
+        display::Runtime::get().advance(2);
+        EXPECT_FALSE(frozen());
+        EXPECT_EQ(MainClass::HIT_ID, c.armed);
+        if (c.armed) {
+            EXPECT_EQ(MainClass::HIT_MOVE_CLIP, f->child("hitMc1"));
+        }
+    }
+}
+
 TEST_F(HotspotSteps, OfferedRewardsAreTakenOnceAndHiddenAfter) {
     closeup->play();
     steps::offer(closeup, "obj24_1");

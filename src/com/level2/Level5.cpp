@@ -3,13 +3,11 @@
 #include "com/level2/Level5.h"
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "com/puzzles/HotspotSteps.h"
 #include "com/room/MainClass.h"
 #include "com/room/ResetClass.h"
-#include "display/Runtime.h"
 
 using display::ClipPtr;
 
@@ -29,16 +27,7 @@ void Level5::runStep(const ClipPtr* handle, const Step& s) {
     if (s.skipIf && steps::jumpIfSet(c, s.skipIf, s.skipTo)) return;
     if (s.rest) steps::jump(c, s.label);
     if (s.dropItem && s.delayed) {
-        steps::freeze();
-        const int item = s.dropItem;
-        const std::string hit = s.hitName;
-        std::weak_ptr<display::Clip> held = c;
-        display::Runtime::get().setTimeout(300, [held, item, hit] {
-            steps::release();
-            // A close-up closed meanwhile takes nothing: its target is not armed.
-            ClipPtr clip = held.lock();
-            if (clip && !clip->detached() && clip->onStage()) steps::dropTarget(item, clip, hit);
-        });
+        steps::dropTargetLater(s.dropItem, c, s.hitName);
     } else if (s.dropItem) {
         steps::dropTarget(s.dropItem, c, s.hitName);
     }

@@ -3,11 +3,13 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 #include "Globe/GlobeRef.h"        // the active level's record
 #include "com/puzzles/DialLock.h"  // openNested
 #include "com/room/LevelScript.h"  // the active level's pieced items
 #include "com/room/MainClass.h"  // drop target, pick-up, nested zoom, input freeze
+#include "display/Runtime.h"      // the 300 ms delay
 
 namespace puzzles::steps {
 
@@ -147,6 +149,18 @@ void dropTarget(int item, const ClipPtr& closeup, const std::string& hitName) {
     MainClass::HIT_ID = item;
     MainClass::HIT_MOVE_CLIP = closeup->child(hitName);
     MainClass::HIT_PARENT_CLIP = closeup;
+}
+
+void dropTargetLater(int item, const ClipPtr& closeup, const std::string& hitName) {
+    if (!closeup) return;
+    freeze();
+    std::weak_ptr<display::Clip> held = closeup;
+    const std::string label = closeup->currentLabel();
+    display::Runtime::get().setTimeout(300, [held, item, hitName, label] {
+        release();
+        ClipPtr c = held.lock();
+        if (c && !c->detached() && c->onStage() && c->currentLabel() == label) dropTarget(item, c, hitName);
+    });
 }
 
 void playThenSet(int n) {

@@ -64,6 +64,10 @@ void offer(const ClipPtr& closeup, const std::string& name);
 void hideTaken(const ClipPtr& picture, const std::string& name);
 // The drop target: the item that fits, the close-up's test clip, the close-up that plays on.
 void dropTarget(int item, const ClipPtr& closeup, const std::string& hitName = "hitMc");
+// The same 300 ms later, input frozen meanwhile: a target armed on a label that a drop's play-on
+// enters would be cleared by the engine right after. A close-up closed or moved on meanwhile
+// takes nothing.
+void dropTargetLater(int item, const ClipPtr& closeup, const std::string& hitName = "hitMc");
 // A passing label while something plays: the flag is set and input is held until the next
 // resting label releases it.
 void playThenSet(int n);
