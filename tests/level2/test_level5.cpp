@@ -222,6 +222,74 @@ TEST_F(Level5Scene, ThePumpsZoomedStateCallbackArmsItsCloseUp) {
     EXPECT_EQ(MainClass::HIT_PARENT_CLIP, closeup(4));
 }
 
+TEST_F(Level5Scene, TwoUseItemsComeBackOnceAfterTheirFirstUseOnly) {
+    struct Case {
+        const char* what;
+        int k;       // the hotspot whose close-up ends the use (0: the window)
+        int window;  // the window's label number
+        std::vector<int> flags;
+        int item, guard;
+        bool back;
+    };
+    const std::vector<Case> cases = {
+        {"the gem in the pump first", 4, 0, {3, 4, 8}, 5, 6, true},
+        {"the gem in the pump after the book", 4, 0, {3, 4, 8, 5}, 5, 6, false},
+        {"the gem in the book first", 0, 1, {5}, 5, 7, true},
+        {"the gem in the book after the pump", 0, 1, {5, 4}, 5, 7, false},
+        {"the key in the cabinet first", 1, 0, {22, 23}, 16, 30, true},
+        {"the key in the cabinet after the chest", 1, 0, {22, 23, 29}, 16, 30, false},
+        {"the key in the chest first", 0, 2, {27, 28, 29}, 16, 31, true},
+        {"the key in the chest after the cabinet", 0, 2, {27, 28, 29, 23}, 16, 31, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globe5::reset_fun();
+        setFlags(c.flags);
+        Globe5::array = {28};
+        // Shown at its last label twice (opened again): the item comes back at most once.
+        for (int shown = 0; shown < 2; ++shown) {
+            if (c.k) {
+                enter(viewOf(c.k), c.k);
+            } else {
+                enter(1);
+                scene()->clip("InWind")->gotoAndStop(c.window);
+                ResetClass::InCallFun();
+            }
+        }
+        EXPECT_EQ(Globe5::array, c.back ? std::vector<int>({c.item, 28}) : std::vector<int>({28}));
+        EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(c.guard)], c.back ? 1 : 0);
+    }
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Level5Scene, ACourtyardChainCutOffGoesOnFromItsNextStepWhenTheViewIsBuiltAgain) {
+    struct Case {
+        const char* what;
+        std::vector<int> flags;
+    };
+    const std::vector<Case> cases = {
+        {"the pump started", {3, 4, 8}},
+        {"the pump done, the stone not started", {3, 4, 8, 10}},
+        {"the stone started", {3, 4, 8, 10, 9}},
+        {"the stone done, the water not started", {3, 4, 8, 10, 9, 11}},
+        {"the water started", {3, 4, 8, 10, 9, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globe5::reset_fun();
+        setFlags(c.flags);
+        enter(2);
+        display::Runtime::get().advance(6000);
+        for (int f : {8, 9, 10, 11, 12}) EXPECT_EQ(Globe5::HitProcessArr[static_cast<size_t>(f)], 1) << f;
+        EXPECT_EQ(hot(4)->clip("m4_2")->currentLabel(), "a3");
+        EXPECT_EQ(scene()->clip("Clip2")->clip("stone")->currentLabel(), "a3");
+        EXPECT_EQ(scene()->clip("Clip2")->clip("water")->currentLabel(), "a3");
+        EXPECT_EQ(Globe5::CompleteArr[7], 0);  // the pond's floor can be looked at
+        EXPECT_TRUE(doc->mouseChildren);
+    }
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
 TEST_F(Level5Scene, TheCrankShowsInTheClockworkOnlyOnceTurnedOut) {
     struct Case {
         const char* what;
