@@ -310,16 +310,18 @@ struct Renderer::Impl {
     }
 
     // A drawing is rasterised whole, once per scale step. One that would come out larger than a
-    // texture may be (a small shape under a huge scale) is rasterised only where it can reach the
-    // view (the target, or the clip around it), at its own scale, so the canvas never outgrows
-    // the view however large the shape is.
+    // texture may (a small shape under a huge scale), or that covers more than twice the view
+    // (rays about 1040 units across behind a finish message: a whole canvas of them is 17 MB of
+    // floats for a frame), is rasterised only where it can reach the view (the target, or the
+    // clip around it), at its own scale, so the canvas never outgrows the view.
     Tex* drawingTex(const Drawing& d, uint64_t hash, int kx, int ky, const Rect& bounds, const Matrix& m) {
         const double sx = stepScale(kx, baseX), sy = stepScale(ky, baseY);
         uint64_t key = mix(mix(hash, static_cast<uint64_t>(kx + 4096)), static_cast<uint64_t>(ky + 4096));
         std::optional<Rect> part;
-        if (bounds.w * sx > kMaxLayerSide || bounds.h * sy > kMaxLayerSide) {
+        const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
+        const Rect placed = mapRect(m, bounds);
+        if (bounds.w * sx > kMaxLayerSide || bounds.h * sy > kMaxLayerSide || placed.w * placed.h > 2.0 * v.w * v.h) {
             constexpr double kMargin = 2;  // anti-aliased edges
-            const SDL_Rect& v = clips.empty() ? targetRect : clips.back();
             Rect seen = intersect(bounds, mapRect(invert(m), {v.x - kMargin, v.y - kMargin, v.w + 2 * kMargin,
                                                               v.h + 2 * kMargin}));
             if (seen.empty()) return &noTexture;
