@@ -13,68 +13,18 @@
 #include "com/room/ResetClass.h"
 #include "display/Content.h"
 #include "display/Runtime.h"
-#include "support/GameTest.h"
+#include "support/LevelScene.h"
 
 namespace {
 
 using display::ClipPtr;
 
-display::Library& realContent() {
-    static display::Library lib = [] {
-        display::Library l;
-        l.loadDir(FOURDOORS_CONTENT_DIR);
-        l.validate();
-        return l;
-    }();
-    return lib;
-}
-
 // The view each hotspot lies in.
 int viewOf(int k) { return k <= 2 ? 1 : k <= 7 ? 2 : k <= 11 ? 3 : k <= 14 ? 4 : k <= 18 ? 5 : 6; }
 
-class Level5Scene : public gametest::GameTest {
+class Level5Scene : public gametest::LevelScene {
 public:
-    void SetUp() override {
-        GameTest::SetUp();
-        Level5::resetStatics();
-        doc = realContent().create("MainTimeline");
-        display::Runtime::get().stage().addChild(doc);
-        doc->gotoAndStop(4);
-        MainClass::MainMC = MainClass::FrameClip = doc;
-        MainClass::MCClip = doc->clip("MCClip");
-        MainClass::pannals = doc->clip("pannals");
-        MainClass::called = doc->clip("called");
-        MainClass::FinPage = doc->clip("FinPage");
-        MainClass::nMc = doc->clip("nMc");
-        chooseLevel(2);
-        LevelScript::registerLevel(2, Level5::hooks(), level5Tables());
-        LevelScript::fillEngineTables();
-    }
-    void TearDown() override {
-        leave();
-        Level5::resetStatics();
-        doc = nullptr;
-        GameTest::TearDown();
-    }
-    // The level set up anew on view v, zoomed on hotspot k (0: none), as Load does it.
-    void enter(int v, int k = 0) {
-        leave();
-        MainClass::CurFrame = v;
-        MainClass::TopCount = k;
-        MainClass::DOWNPRESSED = k != 0;
-        MainClass::IdNum = 0;
-        MainClass::SceneClip = realContent().create("LevelMClip5");
-        MainClass::MCClip->addChild(MainClass::SceneClip);
-        MainClass::currentClassClip = LevelScript::create(2, MainClass::SceneClip);
-        MainClass::MCClip->addChild(MainClass::currentClassClip);
-    }
-    void leave() {
-        if (!MainClass::SceneClip) return;
-        MainClass::MCClip->removeChild(MainClass::SceneClip.get());
-        MainClass::MCClip->removeChild(MainClass::currentClassClip.get());
-        MainClass::SceneClip = nullptr;
-        MainClass::currentClassClip = nullptr;
-    }
+    Level5Scene() : LevelScene(2, "LevelMClip5", Level5::hooks(), level5Tables()) {}
     ClipPtr scene() { return MainClass::SceneClip; }
     ClipPtr hot(int k) { return scene()->clip("Clip" + std::to_string(viewOf(k)))->clip("m" + std::to_string(k)); }
     ClipPtr closeup(int k) { return hot(k)->clip("m" + std::to_string(k) + "_1"); }
@@ -84,14 +34,6 @@ public:
     static void takeAll() {
         for (int i = 1; i <= Globe5::kItems; ++i) Globe5::ObjectTakeArr[static_cast<size_t>(i)] = 1;
     }
-    static void tapOn(const display::ObjPtr& o, display::Handler h) {
-        ASSERT_TRUE(o);
-        display::Event e{display::EventType::Click};
-        e.target = e.currentTarget = o.get();
-        h(e);
-    }
-
-    ClipPtr doc;
 };
 
 // Every flag but 40 and 41 (the crank in the door, the closing clip under way): with those the

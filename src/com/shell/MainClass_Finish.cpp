@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "com/room/LevelScript.h"  // the registry: which level is on the screen
 #include "com/room/MainClass.h"
 #include "com/shell/ShellRun.h"
 #include "com/room/ResetClass.h"
@@ -37,7 +38,10 @@ bool mainTimelineAt(const std::string& label) {
     return main && main->currentLabel() == label;
 }
 
-bool sceneInUse() { return MainClass::SceneClip && !MainClass::SceneClip->detached() && MainClass::levelNum() != 0; }
+// A level's scene is on the screen: the chosen level is one the registry knows and its scene is attached.
+bool sceneInUse() {
+    return MainClass::SceneClip && !MainClass::SceneClip->detached() && LevelScript::hooks(MainClass::levelNum());
+}
 
 // The finish flow is due: the level is still on the screen and its game has not finished yet.
 bool finishDue() { return sceneInUse() && finishedScene.lock() != MainClass::SceneClip; }
