@@ -115,7 +115,8 @@ def touch_scene():
 
 
 TOUCH = Table("Root", [], tappable=[r"^DownBtn$", r"^Clip\d\.m\d+$", r"\.m\d+_1\.obj\d+_\d$"],
-              closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], covers=[((0, 0, 240, 56), "the bar")])
+              closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], covers=[((0, 0, 240, 56), "the bar")],
+              art_covers=[((0, 0, 240, 56), "the bar")])
 
 
 def reward(**changes):
@@ -133,12 +134,22 @@ TOUCH_CASES = [
     ("a hotspot under the shell's bar", lambda s: s["View"]["children"][0].update(y=30), "Clip1.m1: lies under the bar"),
     ("artwork under the Down arrow", lambda s: s["Close"]["children"].append(
         {"draw": [{"rect": [300, 300, 100, 80], "fill": "#ffffff"}]}), "Clip1.m1.m1_1: artwork at 300,300"),
+    ("artwork under the shell's bar", lambda s: s["Close"]["children"].append(
+        {"draw": [{"rect": [200, 30, 100, 80], "fill": "#ffffff"}]}), "Clip1.m1.m1_1: artwork at 200,30..300,110 lies under the bar"),
+    ("a close-up's caption under the bar", lambda s: s["Close"]["children"].append(
+        {"draw": [{"text": "Turn the dials", "box": [100, 20, 200, 30], "size": 20}]}), "lies under the bar"),
 ]
 
 
 class TouchTest(unittest.TestCase):
     def test_large_enough_and_clear_of_the_arrow_has_no_problem(self):
         self.assertEqual(check(touch_scene(), TOUCH), [])
+
+    def test_a_caption_whose_box_alone_reaches_the_bar_has_no_problem(self):
+        # The box spans under the bar; the short word set in its middle does not.
+        s = touch_scene()
+        s["Close"]["children"].append({"draw": [{"text": "Open", "box": [100, 30, 500, 30], "size": 20}]})
+        self.assertEqual(check(s, TOUCH), [])
 
     def test_each_fault_is_named(self):
         expect_each_named(self, TOUCH_CASES, touch_scene, TOUCH)
@@ -155,6 +166,7 @@ class TextTest(unittest.TestCase):
     """A hint is read where the shell draws nothing over it."""
     table = copy.copy(TOUCH)
     table.extra = [text_clear_of_covers(TOUCH.covers)]
+    table.art_covers = []    # the close-up rule would name these lines too
 
     def test_lines_clear_of_the_bar_have_no_problem(self):
         for what, change in [("below the bar", with_text(150, 60, 400)),

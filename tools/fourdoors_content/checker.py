@@ -24,7 +24,8 @@ Table.closeups holds patterns of the paths of close-ups, Table.arrows the paths 
 buttons shown over them: nothing tappable of a close-up lies under an arrow, and no artwork of a
 close-up does either (a layer as wide as the view, a backdrop, does not count).
 Table.covers holds the parts of the shell drawn over the scene (its bar, the countdown): nothing
-tappable lies under them.
+tappable lies under them. Table.art_covers holds those of them that a close-up's artwork and texts
+keep clear of too (the bar's buttons and the counters; a text by the glyphs it sets, not its box).
 """
 import math
 import re
@@ -47,6 +48,10 @@ SCENE_TOUCH = dict(
     closeups=[r"^Clip\d\.m\d+\.m\d+_1$"], arrows=["DownBtn"], pictures=r"_ItemPic",
     covers=[((0, 0, 242, 58), "the level panel's bar"), ((596, 0, 700, 50), "the countdown and score"),
             ((0, 430, 700, 480), "the banner's place on a phone")])
+# A close-up's pictures and words stay out from under the bar's buttons and the counters; the
+# banner's place is only kept free of what a player taps (the Down arrow sits there anyway).
+# The buttons and the counters as drawn (the touch covers above keep a margin round them).
+SCENE_TOUCH["art_covers"] = [((5, 3, 235, 51), "the bar's Home, Hint and Rate"), ((598, 2, 698, 50), "the countdown and score")]
 
 
 def names(n, prefix="d"):
@@ -67,6 +72,7 @@ class Table:
     arrows: list = field(default_factory=list)
     pictures: str = r"^$"      # symbols placed under a tappable name that only show something
     covers: list = field(default_factory=list)   # ((x0, y0, x1, y1), what): the shell's parts over the scene
+    art_covers: list = field(default_factory=list)   # those a close-up's artwork keeps clear of
     view_w: float = 700
 
 
@@ -253,17 +259,31 @@ def instances(ct):
     return out
 
 
-def _art_boxes(ct, sym, m, depth=0):
-    """Stage boxes of every shape a clip and the clips in it draw, on any frame."""
+def _glyph_box(prim):
+    """The local box of the glyphs a text sets: each about 0.6 of its size wide, placed in its box
+    as its alignment says (a wide box around a short word covers little)."""
+    x, y, w, h = prim["box"]
+    size = prim.get("size", 18)
+    tw = min(w, 0.6 * size * len(prim["text"]))
+    x0 = {"left": x, "right": x + w - tw}.get(prim.get("align", "center"), x + (w - tw) / 2)
+    return (x0, y + 2, x0 + tw, y + 2 + 1.2 * size)
+
+
+def _art_boxes(ct, sym, m, depth=0, glyphs=False):
+    """Stage boxes of every shape a clip and the clips in it draw, on any frame (with glyphs, a
+    text's by the glyphs it sets)."""
     out = []
     if depth > 16:
         return out
     for c in ct.syms[sym]["children"]:
         cm = _compose(m, _child_matrix(c))
         if "draw" in c:
-            out += [_apply_box(cm, b) for b in map(prim_bounds, c["draw"]) if b is not None]
+            for p in c["draw"]:
+                b = _glyph_box(p) if glyphs and "text" in p else prim_bounds(p)
+                if b is not None:
+                    out.append(_apply_box(cm, b))
         elif "symbol" in c and c["symbol"] in ct.syms:
-            out += _art_boxes(ct, c["symbol"], cm, depth + 1)
+            out += _art_boxes(ct, c["symbol"], cm, depth + 1, glyphs)
     return out
 
 
@@ -299,12 +319,17 @@ def check_touch(ct, table):
                 for a, ab in arrows:
                     if _meets(boxes[other], ab):
                         problems.append("%s: lies under %s" % (other, a))
+        backdrop = lambda b: b[0] <= 0.5 and b[2] >= table.view_w - 0.5   # a layer as wide as the view
         for a, ab in arrows:
             for b in _art_boxes(ct, sym, m):
-                if b[0] > 0.5 or b[2] < table.view_w - 0.5:   # a layer as wide as the view is a backdrop
-                    if _meets(b, ab):
-                        problems.append("%s: artwork at %.0f,%.0f..%.0f,%.0f lies under %s" % ((path,) + b + (a,)))
-                        break
+                if not backdrop(b) and _meets(b, ab):
+                    problems.append("%s: artwork at %.0f,%.0f..%.0f,%.0f lies under %s" % ((path,) + b + (a,)))
+                    break
+        for area, what in table.art_covers:
+            for b in _art_boxes(ct, sym, m, glyphs=True):
+                if not backdrop(b) and _meets(b, area):
+                    problems.append("%s: artwork at %.0f,%.0f..%.0f,%.0f lies under %s" % ((path,) + b + (what,)))
+                    break
     return sorted(set(problems), key=problems.index)
 
 
@@ -323,11 +348,7 @@ def text_clear_of_covers(covers):
                 for prim in c.get("draw", []):
                     if "text" not in prim:
                         continue
-                    x, y, w, h = prim["box"]
-                    size = prim.get("size", 18)
-                    tw = min(w, 0.6 * size * len(prim["text"]))
-                    x0 = {"left": x, "right": x + w - tw}.get(prim.get("align", "center"), x + (w - tw) / 2)
-                    b = _apply_box(cm, (x0, y + 2, x0 + tw, y + 2 + 1.2 * size))
+                    b = _apply_box(cm, _glyph_box(prim))
                     problems.extend("%s: text \"%s\" lies under %s" % (path or ct.root, prim["text"], what)
                                     for area, what in covers if _meets(b, area))
                 if "symbol" in c and c["symbol"] in ct.syms:

@@ -1517,6 +1517,7 @@ def container_marks_ok(ct):
 TAPPABLE = SCENE_TOUCH["tappable"] + [r"\.m16_1\.m\d$"]
 TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
+TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

@@ -1043,6 +1043,7 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
 # Every hint and label is read clear of the shell's bar, countdown and banner.
 TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, extra=[text_clear_of_covers(SCENE_TOUCH["covers"])],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
+TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

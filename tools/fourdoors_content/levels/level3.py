@@ -1137,6 +1137,7 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"^Clip5\.ExitMc\.ClickMc$",
 ] + SCENE_TOUCH["tappable"][3:]
 TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
+TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]

@@ -1136,6 +1136,7 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"^InWind\.in_\d\.(obj\d+_0|clickmc)$",
 ]
 TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
+TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
