@@ -134,7 +134,7 @@ def safe_art(m, state, t=0.0):
 
 
 M1_ROOM = Map(420, 252, 0.5)
-M1_NEAR = Map(192, 52, 1.05)
+M1_NEAR = Map(193.5, 54, 1.04)    # below the bar's buttons, above the Down arrow
 room_picture(1, [
     safe_art(M1_ROOM, 0),
     safe_art(M1_ROOM, 1),
@@ -282,7 +282,7 @@ def buttonbox_art(m, state, t=0.0, buttons=True):
 
 
 M6_ROOM = Map(100, 200, 0.42)
-M6_NEAR = Map(170, 110, 1.2)
+M6_NEAR = Map(170, 116, 1.2)     # the open lid stays below the bar's buttons
 symbol("L1_m6_Click", [art(M6_NEAR.prims([R(60, 90, 180, 80, "#00000022", None, 0, 12),
                                           E(100, 130, 30, 30, grad("#ee7060", "#a8332a"), INK, 3),
                                           E(200, 130, 30, 30, grad("#70a0e8", "#2f5898"), INK, 3)]))])
@@ -354,7 +354,7 @@ def niche_art(m, state, t=0.0):
 
 
 M8_ROOM = Map(304, 84, 0.48)
-M8_NEAR = Map(180, 50, 1.55)
+M8_NEAR = Map(180, 54.2, 1.55)
 # Item 25 in the socket slides the hatch up on piece 1 of item 3.
 socket_closeup(8, 2, 7, niche_art, M8_NEAR, (160, 75, 50), ("obj3_1", 3, 85, 100, 110))
 hotspot(8, 2, "L1_m8_1", room_art=[p for c in niche_art(M8_ROOM, 0) if "draw" in c for p in c["draw"]])
@@ -391,7 +391,7 @@ def plaque_opening(t):
     """Drawn over the marks while the plaque opens: its front sinks and light comes out (t 0..1)."""
     m = M10_NEAR
     return [art(m.prims([R(30, 150, 240, 30, "#2b1e10", INK, 2, 6)]), alpha=t),
-            art(shine(m.x(150), m.y(100), m.d(80 + 40 * t)))]
+            art(shine(m.x(150), m.y(100), m.d(80 + 20 * t)))]   # the light stays below the bar
 
 
 def plaque_marks(m, frames):
@@ -400,7 +400,7 @@ def plaque_marks(m, frames):
 
 
 M10_ROOM = Map(450, 66, 0.5)
-M10_NEAR = Map(140, 50, 1.4)
+M10_NEAR = Map(140, 54, 1.4)
 room_picture(10, [
     plaque_art(M10_ROOM, 0) + plaque_marks(M10_ROOM, None),
     plaque_art(M10_ROOM, 2) + [item("obj%d_0" % n, n, M10_ROOM.x(cx), M10_ROOM.y(100), M10_ROOM.d(70))
@@ -438,7 +438,7 @@ def poster_art(m):
 
 
 M11_ROOM = Map(92, 66, 0.5)
-M11_NEAR = Map(196, 50, 1.4)
+M11_NEAR = Map(196, 54, 1.4)
 symbol("L1_m11_2", [art(poster_art(M11_ROOM))])
 closeup(11, 3, 1, [1], [art(poster_art(M11_NEAR))])
 hotspot(11, 3, "L1_m11_1", room_sym="L1_m11_2")
@@ -479,7 +479,7 @@ def hall_cabinet_art(m, state, t=0.0, panel=True):
 
 
 M12_ROOM = Map(252, 148, 0.74)
-M12_NEAR = Map(230, 60, 1.0)
+M12_NEAR = Map(230, 63, 1.0)
 symbol("L1_m12_Click", [art(M12_NEAR.prims([R(80, 118, 80, 80, "#2c3036", INK, 3, 6)]) +
                             [p for i in range(9) for p in
                              Map(M12_NEAR.x(86 + (i % 3) * 23.5), M12_NEAR.y(124 + (i // 3) * 23.5), M12_NEAR.d(21) / TILE).prims(tile4_face(1))])])
@@ -537,7 +537,7 @@ def dial_strip(m):
 
 
 M13_ROOM = Map(472, 196, 0.6)
-M13_NEAR = Map(214, 50, 1.05)
+M13_NEAR = Map(215.3, 53.2, 1.04)
 symbol("L1_m13_Click", [art(dial_strip(M13_NEAR))])
 room_picture(13, [
     dial_safe_art(M13_ROOM, 0),
@@ -600,7 +600,7 @@ def mini4_panel(m):
 
 
 M14_ROOM = Map(92, 244, 0.6)
-M14_NEAR = Map(185, 96, 1.1)
+M14_NEAR = Map(185, 97.5, 1.1)    # the open lid stays below the bar's buttons
 symbol("L1_m14_Click", [art(mini4_panel(M14_NEAR))])
 room_picture(14, [
     [art(desk_art(M14_ROOM))] + deskbox_art(M14_ROOM, 0) + [inst("d1", "L1_ItemPic14", M14_ROOM.x(35), M14_ROOM.y(68), scale=M14_ROOM.s)],
@@ -643,7 +643,7 @@ def wallbox_art(m, state, t=0.0):
 
 
 M15_ROOM = Map(318, 78, 0.5)
-M15_NEAR = Map(174, 30, 1.6)
+M15_NEAR = Map(185, 55, 1.5)      # below the bar's buttons, above the Down arrow
 room_picture(15, [
     wallbox_art(M15_ROOM, 0),
     wallbox_art(M15_ROOM, 2) + [item("obj9_0", 9, M15_ROOM.x(90), M15_ROOM.y(130), M15_ROOM.d(80))],
@@ -706,7 +706,7 @@ def cupboard_door(m):
 
 
 M17_ROOM = Map(432, 214, 0.6)
-M17_NEAR = Map(206, 54, 1.2)
+M17_NEAR = Map(212, 62.5, 1.15)
 symbol("L1_m17_Click", [art(cupboard_door(M17_NEAR))])
 room_picture(17, [
     cupboard_art(M17_ROOM, 0),
@@ -789,7 +789,7 @@ room_picture(19, [
 ])
 opening_closeup(19, 5, counter_machine_art, M19_NEAR, counter_machine_art(M19_NEAR, 0, panel=False), "L1_m19_Click", faces=[
     # "a2": three counters and the three buttons that step them
-    [art([R(110, 50, 480, 310, grad("#c08a5a", "#8a5a30"), INK, 4, 16), R(126, 66, 448, 278, "#2c3036", INK, 3, 10)], 2),
+    [art([R(110, 54, 480, 306, grad("#c08a5a", "#8a5a30"), INK, 4, 16), R(126, 70, 448, 274, "#2c3036", INK, 3, 10)], 2),
      *[inst("c%d" % (i + 1), "L1_Counter", 158 + i * 150, 84, 2, 1.3) for i in range(3)],
      *[inst("d%d" % (i + 1), "L1_StepBtn", 167 + i * 150, 234, 2, 1.1) for i in range(3)]],
 ], rewards=[("obj22_0", 22, 150, 200, 90)])   # "a3": the tray slides out; "a4": item 22 in it
@@ -893,7 +893,7 @@ def wall_cabinet_art(m, state, t=0.0):
 
 
 M22_ROOM = Map(84, 64, 0.55)
-M22_NEAR = Map(185, 56, 1.5)
+M22_NEAR = Map(190.5, 65, 1.45)
 room_picture(22, [
     wall_cabinet_art(M22_ROOM, 0),
     wall_cabinet_art(M22_ROOM, 2) + [item("obj4_2", 4, M22_ROOM.x(90), M22_ROOM.y(60), M22_ROOM.d(60))],
@@ -976,9 +976,12 @@ room_picture(24, [
 
 
 def lock_plate_art(bolt):
-    """m24 from near: the lock plate and its bolt (bolt 1 = locked, 0 = drawn back)."""
+    """m24 from near: the lock plate and its bolt (bolt 1 = locked, 0 = drawn back). The frame's
+    lintel and jamb keep clear of the bar's buttons and the counters (the door shows there)."""
+    frame = grad("#e8e0d0", "#b8ab94", 0)
     return [R(0, 0, W, H, grad("#8a4a2a", "#5a2e18", 0), None),
-            R(480, 0, 220, H, grad("#e8e0d0", "#b8ab94", 0), None), R(470, 0, 14, H, "#3a2418", INK, 3),
+            R(236, 0, 362, 52, frame, None), R(480, 52, 220, H - 52, frame, None),
+            R(238, 52, 246, 6, "#3a2418", None), R(470, 0, 14, H, "#3a2418", INK, 3),
             R(380, 190, 90 + 70 * bolt, 44, grad(METAL_L, METAL_D), INK, 3, 6),
             R(230, 70, 200, 296, grad("#f0cc60", "#b88a24"), INK, 5, 24), E(260, 100, 10, 10, "#8a6a20", INK, 2),
             E(400, 100, 10, 10, "#8a6a20", INK, 2), E(260, 340, 10, 10, "#8a6a20", INK, 2), E(400, 340, 10, 10, "#8a6a20", INK, 2)]
@@ -1075,7 +1078,7 @@ def panel_lamps(m, frames):
 
 
 M26_ROOM = Map(556, 124, 0.5)   # below the window's Close button (x 636.., y ..113)
-M26_NEAR = Map(223, 50, 1.2)
+M26_NEAR = Map(223, 54, 1.2)
 room_picture(26, [
     lamp_panel_art(M26_ROOM, 0) + panel_lamps(M26_ROOM, None),
     lamp_panel_art(M26_ROOM, 2, lamps_lit=True) + [item("obj14_0", 14, M26_ROOM.x(80), M26_ROOM.y(160), M26_ROOM.d(80))],
@@ -1517,7 +1520,6 @@ def container_marks_ok(ct):
 TAPPABLE = SCENE_TOUCH["tappable"] + [r"\.m16_1\.m\d$"]
 TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
-TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
