@@ -1521,7 +1521,9 @@ TAPPABLE = SCENE_TOUCH["tappable"] + [r"\.m16_1\.m\d$"]
 TABLE = Table("LevelMClip4", REQUIRED, CONTROLS, MARKS, MARKS_PLAY_ON, [container_marks_ok],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
-# What this module writes, how each file is checked, and whether the level menu opens its door.
+# What this module writes, how each file is checked, whether the level menu opens its door, and the
+# level's name under its picture on the level panel (it names the rooms drawn here).
 OUTPUTS = [S.lib]
 OPEN = True
+NAME = "The old house"
 TABLES = {S.lib.filename: TABLE}

@@ -1045,7 +1045,9 @@ TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, extra=[text_clear_of_covers(SCE
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
 TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
-# What this module writes, how each file is checked, and whether the level menu opens its door.
+# What this module writes, how each file is checked, whether the level menu opens its door, and the
+# level's name under its picture on the level panel (it names the rooms drawn here).
 OUTPUTS = [S.lib]
 OPEN = True
+NAME = "The aviator's house"
 TABLES = {S.lib.filename: TABLE}

@@ -1139,7 +1139,9 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
 TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
 TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
-# What this module writes, how each file is checked, and whether the level menu opens its door.
+# What this module writes, how each file is checked, whether the level menu opens its door, and the
+# level's name under its picture on the level panel (it names the rooms drawn here).
 OUTPUTS = [S.lib]
 OPEN = True
+NAME = "The laboratory"
 TABLES = {S.lib.filename: TABLE}

@@ -237,13 +237,18 @@ MAIN.add("UI_PrivacyLink", [art([
 TILE_W, TILE_H = 150, 300
 
 
+def level_module(n):
+    """Level n's module, or None while it does not exist."""
+    name = "%s.level%d" % (__package__, n)
+    return importlib.import_module(name) if importlib.util.find_spec(name) is not None else None
+
+
 def open_levels():
     """Levels whose module says OPEN = True (its rooms are built and play to the finish); the other
     doors carry a "Coming soon" ribbon (their tiles do nothing until a level script is registered)."""
     out = set()
     for n in range(1, 5):
-        name = "%s.level%d" % (__package__, n)
-        if importlib.util.find_spec(name) is not None and getattr(importlib.import_module(name), "OPEN", False):
+        if getattr(level_module(n), "OPEN", False):
             out.add(n)
     return out
 
@@ -324,7 +329,8 @@ MAIN.add("UI_LoadBtn", [
 selection_clip()
 
 # --- the level pictures ---------------------------------------------------------------------
-LEVEL_TAGS = {1: "The old house", 2: "The garden shed", 3: "The laboratory", 4: "The lighthouse"}
+# The subtitle of each level's picture is the name its module gives the rooms it draws.
+LEVEL_TAGS = {n: getattr(level_module(n), "NAME", "") for n in range(1, 5)}
 
 
 def level_picture(n):
@@ -622,6 +628,13 @@ def _check_shell(syms):
             assert s.get("stopped") is True, name + " should be stopped"
 
 
+def check_level_names(_syms):
+    """Every level whose door opens gives its picture a subtitle (a module without NAME would leave
+    it blank)."""
+    return ["level %d's picture has no subtitle (its module sets no NAME)" % n
+            for n in sorted(OPEN_LEVELS) if not LEVEL_TAGS[n]]
+
+
 # What this module writes, and how each file is checked.
 OUTPUTS = [ITEMS, MAIN]
 # What a player taps on the shell's screens (each with a hit area of at least 48 by 48).
@@ -634,6 +647,6 @@ TAPPABLE = [
     r"^pannals\.(Up_Arr|Down_Arr)$",
     r"^pannals\.content\d\.md\d+$",
 ]
-TABLES = {MAIN.filename: [check_shell, Table("MainTimeline", [], tappable=TAPPABLE,
+TABLES = {MAIN.filename: [check_shell, check_level_names, Table("MainTimeline", [], tappable=TAPPABLE,
                                               covers=[((0, 430, 800, 480), "the banner's place on a phone")])],
           ITEMS.filename: check_items}
