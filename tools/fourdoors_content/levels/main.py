@@ -4,8 +4,9 @@ drawings of the four levels (content/items.json, drawn by fourdoors_content.item
 Screen layout (800 by 480 units):
   - the scene: x 0..700 (placed by code in the holder MCClip at 0, 0);
   - the inventory strip: x 700..800. Its scroll buttons Up_Arr / Down_Arr sit side by side on top
-    (y 0..50), the page of five slots below (y 50..449; slot nn0 at stage 746, 86, slots 79.8 apart),
-    the debug texts f1..f4 in the footer (y 452..480);
+    (y 0..50), the page of five slots below (y 50..430; slot nn0 at stage 746, 82, slots 79.8 apart),
+    clear of the banner that covers the bottom 50 units on a phone; the debug texts f1..f4 in the
+    footer (y 430..480, under the banner);
   - during play the top of the scene is shared with the shell: the level panel's small bar
     (Home, Hint, Rate) at x 0..242, y 0..58, and the countdown and score at x 596..700, y 0..48;
   - the bottom 50 units hold nothing a player must tap.
@@ -20,7 +21,7 @@ from ..primitives import R, E, P, L, T, TC, lin, rad, star_pts
 from ..symbols import Library, art, inst, textfield
 from ..furniture import STAGE_W, STAGE_H, night_sky, hallway_floor, door_art, card, veil
 from ..controls import button, button_prims, strip_arrow
-from ..checker import Table
+from ..checker import Content, Table, symbol_box
 from ..items import ITEM_COUNTS, TRAY_SOCKETS, item_symbol, icon_symbol, items_library, check_items
 
 MAIN = Library("main.json", layout="timeline")
@@ -30,18 +31,20 @@ ITEMS = items_library()
 # =============================================================================================
 # Inventory: icons, slots, content clips, the panel, the dragged copy
 # =============================================================================================
-SLOT_X, SLOT_Y0, SLOT_STEP = 790, 86, 79.8   # content-clip coordinates; the clip sits at x -44
+SLOT_X, SLOT_Y0, SLOT_STEP = 790, 82, 79.8   # content-clip coordinates; the clip sits at x -44
 PAGE = 399
 CONTENT_X = -44
-ICON = 62
+SLOT_HALF = 28                               # a slot is 56 units: five a page fit between the
+                                             # arrow bar (..51) and the banner (430..)
+BANNER = (0, 430, 800, 480)                  # where the banner covers the stage on a phone
 PARKED_X = 1500                              # icons of items not held
 
-MAIN.add("UI_Slot", [art([R(-32, -32, 64, 64, "#00000038", "#ffffff26", 1.5, 12),
-                          R(-30, -30, 60, 60, None, "#00000030", 1, 10)])])
+MAIN.add("UI_Slot", [art([R(-27.25, -27.25, 54.5, 54.5, "#00000038", "#ffffff26", 1.5, 11),
+                          R(-25.5, -25.5, 51, 51, None, "#00000030", 1, 9)])])
 MAIN.add("UI_IconTile", [art([
-    R(-31, -29, 62, 62, "#00000040", None, 0, 11),
-    R(-31, -31, 62, 62, rad("#fffaf0", "#e6d6b0"), BRASS_D, 2, 11),
-    R(-27, -27, 54, 54, None, "#ffffff80", 1, 8),
+    R(-27, -26, 54, 54, "#00000040", None, 0, 10),
+    R(-27, -28, 54, 54, rad("#fffaf0", "#e6d6b0"), BRASS_D, 2, 10),
+    R(-23, -24, 46, 46, None, "#ffffff80", 1, 7),
 ])])
 
 # Marks of the container's pieces on item 26: "a1" an empty socket, "a2" a star piece in it.
@@ -54,13 +57,13 @@ MAIN.add("UI_Mark26", [
 def icon(level, n):
     kids = [inst(None, "UI_IconTile", mouse=False)]
     container = level == 1 and n == 26
-    scale = 1.0 if container else 0.8          # the container is drawn larger, so its marks read
+    scale = 0.88 if container else 0.7         # the container is drawn larger, so its marks read
     kids.append(inst(None, item_symbol(level, n), x=0, y=0, scale=scale, mouse=False))
     if container:
         for k, sx in enumerate(TRAY_SOCKETS, start=1):
             kids.append(inst("same%d" % k, "UI_Mark26", x=sx * scale, y=0, mouse=False))
     # Piece count (levels set it on items in pieces; empty elsewhere).
-    kids.append(textfield("stxt", "", 4, -30, 26, 22, size=16, color=RED, bold=True, align="right"))
+    kids.append(textfield("stxt", "", 2, -28, 24, 22, size=16, color=RED, bold=True, align="right"))
     MAIN.add(icon_symbol(level, n), kids)
 
 
@@ -85,11 +88,12 @@ for _lv in sorted(ITEM_COUNTS):
 strip_arrow(MAIN, "UI_ArrUp", True)
 strip_arrow(MAIN, "UI_ArrDown", False)
 
-STRIP_MASK = [700, 0, 100, 449]   # the arrow bar (opaque) over y 0..50, the page of 399 below it
+STRIP_MASK = [700, 0, 100, 430]   # the arrow bar (opaque) over y 0..50, the page below it down to the banner
+ARROW_BAR_Y = 52                  # the arrow bar's lower edge
 pannal_kids = [
-    art([R(700, 0, 100, 449, lin("#5a3a20", "#3e2714", 0), None),
-         R(704, 52, 92, 395, "#2a1a0e", "#00000080", 1, 10),
-         L([701, 0, 701, 449], "#8a5a30", 2)], frames=(2, 5)),
+    art([R(700, 0, 100, 430, lin("#5a3a20", "#3e2714", 0), None),
+         R(704, 52, 92, 376, "#2a1a0e", "#00000080", 1, 10),
+         L([701, 0, 701, 430], "#8a5a30", 2)], frames=(2, 5)),
 ]
 for _lv in sorted(ITEM_COUNTS):
     pannal_kids.append(inst("content%d" % (_lv + 3), "UI_Content%d" % (_lv + 3), x=CONTENT_X, y=0, frames=_lv + 1))
@@ -293,7 +297,7 @@ HUD_ART = [
     L([HUD_X + 13, HUD_Y + 13, HUD_X + 17, HUD_Y + 14], INK, 1.5),
     P(star_pts(HUD_X + 13, HUD_Y + 34, 8, 3.4), GOLD, INK, 1.2),
 ]
-FOOTER_ART = [R(700, 449, 100, 31, "#2a1a0e", None), L([700, 449, 800, 449], "#1a0e06", 2)]
+FOOTER_ART = [R(700, 430, 100, 50, "#2a1a0e", None), L([700, 430, 800, 430], "#1a0e06", 2)]
 
 # --- the level panel ------------------------------------------------------------------------
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 30, 20, 740, 400
@@ -607,7 +611,7 @@ def _check_shell(syms):
         cs = p["content%d" % k]["symbol"]
         assert _labels(cs) == {"a1": 1} and (p["content%d" % k]["x"], p["content%d" % k].get("y", 0)) == (-44, 0)
         c = _need(cs, 1, ["md%d" % n for n in range(1, total + 1)] + ["nn%d" % i for i in range(total)])
-        assert abs(c["nn0"]["x"] + CONTENT_X - 746) < 1 and c["nn0"]["y"] == 86
+        assert abs(c["nn0"]["x"] + CONTENT_X - 746) < 1 and abs(c["nn0"]["y"] - 86) <= 5   # where items fly to
         for n in range(1, total + 1):
             _need(c["md%d" % n]["symbol"], 1, ["stxt"])
             assert c["md%d" % n]["x"] == PARKED_X
@@ -626,6 +630,32 @@ def _check_shell(syms):
     for name, s in syms.items():
         if s.get("labels") and name not in plays and name in MAIN.symbols:
             assert s.get("stopped") is True, name + " should be stopped"
+
+
+def check_strip_page(syms):
+    """The strip's page lies between its arrow bar and the banner's place: its mask ends above the
+    banner, and every slot, with any of its level's icons laid out in it, shows whole in the page
+    (on the page it is on), so nothing of the strip is under the banner on a phone."""
+    ct = Content(syms, "MainTimeline")
+    top, bottom = ARROW_BAR_Y, STRIP_MASK[1] + STRIP_MASK[3]
+    problems = []
+    if bottom > BANNER[1]:
+        problems.append("pannals: the strip's page reaches y %g, under the banner's place (%g..)" % (bottom, BANNER[1]))
+    for lv, total in ITEM_COUNTS.items():
+        clip = "UI_Content%d" % (lv + 3)
+        kids = {c["name"]: c for c in syms[clip]["children"] if "name" in c}
+        icons = [symbol_box(ct, kids["md%d" % n]["symbol"]) for n in range(1, total + 1)]
+        for i in range(total):
+            slot = kids["nn%d" % i]
+            x, y = slot["x"] + CONTENT_X, slot.get("y", 0) - PAGE * (i // 5)   # on its own page
+            for what, b in [("nn%d" % i, symbol_box(ct, slot["symbol"]))] + \
+                    [("md%d in nn%d" % (n, i), ib) for n, ib in enumerate(icons, start=1)]:
+                y0, y1 = y + b[1], y + b[3]
+                if y1 > BANNER[1] or y0 < top or y1 > bottom or x + b[0] < STRIP_MASK[0]:
+                    problems.append("%s.%s: at y %.1f..%.1f, outside the strip's page (y %g..%g, above the banner)"
+                                    % (clip, what, y0, y1, top, min(bottom, BANNER[1])))
+                    break
+    return problems
 
 
 def check_level_names(_syms):
@@ -647,6 +677,6 @@ TAPPABLE = [
     r"^pannals\.(Up_Arr|Down_Arr)$",
     r"^pannals\.content\d\.md\d+$",
 ]
-TABLES = {MAIN.filename: [check_shell, check_level_names, Table("MainTimeline", [], tappable=TAPPABLE,
-                                              covers=[((0, 430, 800, 480), "the banner's place on a phone")])],
+TABLES = {MAIN.filename: [check_shell, check_strip_page, check_level_names,
+                          Table("MainTimeline", [], tappable=TAPPABLE, covers=[(BANNER, "the banner's place on a phone")])],
           ITEMS.filename: check_items}
