@@ -8,7 +8,8 @@ placed, fitted into a box.
 
 Coordinates: the scene covers x 0..700, y 0..480 of the 800 by 480 screen. Nothing the player must
 tap lies in the bottom 50 units. In close-ups, the Down arrow's corner (x 322..378, y 370..429) is
-kept free of anything to tap.
+kept free of anything to tap, and nothing is drawn under the bar's Home, Hint and Rate (x 5..235,
+y 3..51) or the countdown and score (x 598..698, y 2..50).
 
 Naming: the level's own symbols are called "L1_..."; the instance names inside them are the names
 the level script looks up ("m4_1", "ClickMc", "d17", "hitMc1", "same2", "obj7_0", ...).
