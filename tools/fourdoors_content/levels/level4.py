@@ -358,7 +358,7 @@ def emblem(kind, cx, cy, r):
             pts += [r1(cx + r * 0.7 * math.cos(a)), r1(cy - r * 0.7 * math.sin(a))]
         for i in range(13):
             a = 3 * math.pi / 2 - math.pi * i / 12
-            pts += [r1(cx - r * 0.15 + r * 0.45 * math.cos(a)), r1(cy - r * 0.7 * math.sin(a))]
+            pts += [r1(cx + r * 0.1 + r * 0.4 * math.cos(a)), r1(cy - r * 0.7 * math.sin(a))]
         out += [P(pts, "#e8eef8", None)]
     return out
 
@@ -395,7 +395,7 @@ DECOR = {
     24: lambda o: _dots(6, 92, 4, 14, 86),
     25: lambda o: _dots(4, 92, 4, 12, 52) + lock_mark(25, 78, 91, 8),
     26: lambda o: [E(50, 30, 9, 9, None, BRASS, 4)] + ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else []),
-    29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 18, 76, 9),
+    29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 15, 50, 8),
     30: lambda o: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
     31: lambda o: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
     32: lambda o: [E(50, 14, 11, 5, None, GOLD, 3)] if o >= 1 else [],   # the ring on the cushion
@@ -513,7 +513,7 @@ def closeup(k, frames, labels, children):
 def caption(text, size=20, color=WHITE):
     """A line that tells the player what to do or what happened, at the top between the Home
     buttons and the countdown (clear of the Down arrow); a long line is set smaller."""
-    size = min(size, round(320 / (0.6 * max(1, len(text))), 1))
+    size = min(size, round(300 / (0.62 * max(1, len(text))), 1))
     return [R(250, 6, 340, 36, "#00000088", None, 0, 10), T(text, 250, 24 - size * 0.7, 340, size * 1.4, size, color, True)]
 
 
@@ -524,10 +524,12 @@ def note(lines, x=90, y=254, w=520, size=17):
                                                        for i, t in enumerate(lines)]
 
 
-def code_card(text, x=470, y=60, w=210, h=84, size=30, mark=None):
+def code_card(text, x=470, y=60, w=210, h=84, size=30, mark=None, title=None):
     """A clue: a card showing the answer of the puzzle this step opens; mark (a hotspot of
-    LOCK_MARKS) puts that lock's emblem and name on it."""
+    LOCK_MARKS) puts that lock's emblem and name on it, title only a name."""
     out = [R(x + 3, y + 5, w, h, "#00000040", None, 0, 10), R(x, y, w, h, grad(PAPER, "#e6d6b0"), INK, 3, 10)]
+    if title:
+        return out + [T(title, x, y + 6, w, 22, 16, FONT_INK, True), T(text, x, y + 28, w, size * 1.4, size, FONT_INK, True)]
     if mark is None:
         return out + [T(text, x, y + h / 2 - size * 0.7, w, size * 1.4, size, FONT_INK, True)]
     r = 17
@@ -572,7 +574,7 @@ def drop_closeup(k, item_in, prizes, clue=None, msg=None, wait_msg=None, returns
     return closeup(k, last, [1, 2, last], ch)
 
 
-def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_mark=None):
+def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None):
     """Two sockets in turn: "a1"/"a2" the first, "a3"/"a4" the second, "a5" open. msgs: the
     captions while the first waits, while the second waits, and open."""
     (s1x, s1y), (s2x, s2y) = NEAR_SOCKET, NEAR_SOCKET2
@@ -591,7 +593,7 @@ def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_
         ch.append(art(shine(s2x, s2y, 50 + 10 * i), a3 + 1 + i))
     ch.append(art(near_thing(k, 1), a5))
     if clue:
-        ch.append(art(code_card(clue, mark=clue_mark), a5))
+        ch.append(art(code_card(clue, title=clue_title), a5))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
         ch.append(prize(n, x, y, 90, a5))
     return closeup(k, a5, [1, 2, a3, a3 + 1, a5], ch)
@@ -650,7 +652,8 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
     name = LOCK_MARKS[k][0] + ": " if k in LOCK_MARKS else ""
     face = [R(x0 - 20, 140, step * dials + 40 - (step - 72), 112, grad("#4a4f58", "#2a2d33"), INK, 4, 16)]
     if k in LOCK_MARKS:   # its emblem and name over the dials, as on the clue of its code
-        face += emblem(LOCK_MARKS[k][1], 350 - 90, 100, 22) + [T(LOCK_MARKS[k][0], 350 - 60, 86, 220, 30, 24, FONT_INK, True, "left")]
+        face += [R(230, 76, 240, 52, grad(PAPER, "#e6d6b0"), INK, 3, 10)] + emblem(LOCK_MARKS[k][1], 258, 102, 20) + [
+            T(LOCK_MARKS[k][0], 284, 88, 180, 30, 24, FONT_INK, True)]
     ch = [inst("clickmc", click, frames=1), art(caption(_cap(name + "tap the lock")), 1),
           art(face, 2), art(caption(_cap(name + "turn the dials to its code")), 2), art(caption(_cap(name + "open")), (3, last))]
     for i in range(dials):
@@ -698,7 +701,7 @@ for _c in SYMBOLS["L4_m1_2"]["children"]:
 # m6, the hoist: rope 26, then scroll 32; the banner it lifts shows the keypad's code.
 # Its banner names the keypad, and its caption says the keypad's cover in the study is now open
 # (the keypad's room picture has no state for that).
-hotspot(6, two_drop_closeup(6, (26, 32), [], "Keypad: 3  4  8",
+hotspot(6, two_drop_closeup(6, (26, 32), [], "3  4  8", clue_title="Study keypad", msgs=
                             ("The hoist wants a rope", "Now something to hang on it", "The study keypad's cover is open")),
         room_picture(6, [], states=3))
 # m30, the radio: bulb 23, then battery 24; it plays and opens on the crank.
@@ -805,7 +808,7 @@ def m14_closeup():
     ch = [inst("clickmc", symbol("L4_m14_click", [art(near_thing(14, 0))]), frames=1), art(caption("Tap the panel"), 1),
           art([R(70, 80, 560, 160, grad("#9ab0c0", "#5a7080"), INK, 4, 14)] + switch_row(), 2), art(caption("Press three of the switches"), 2),
           art(note(["Press each of three switches once, in any order.", "Which three is shown elsewhere.",
-                    "A wrong press? Tap Down, then tap the panel again."]), 2)]
+                    "A wrong press? Down, then open the panel again."], 70, 254, 560, 17), 2)]
     for i in range(8):
         ch.append(inst("c%d" % (i + 1), "L4_Switch", 86 + i * 68, 130, 2))
     for i in range(ANIM):
@@ -883,13 +886,13 @@ def m22_closeup():
                T("opens this cover", 220, 280, 260, 28, 19, FONT_INK, True)], 2),
           art(caption("Its cover opens from the hall's hoist"), 2), art(box, 3),
           art(caption("Press three keys, in any order"), 3),
-          art(note(["A wrong key or one pressed twice:", "the keys go out; start again."], 506, 120, 188, 13), 3)]
+          art(note(["A wrong key, or one", "pressed twice: the", "keys go out. Then", "start again."], 508, 120, 184, 15), 3)]
     for i in range(9):
         r, c = divmod(i, 3)
         ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 64 + r * 94, 3))
     for i in range(ANIM):
         ch.append(art(near_thing(22, (i + 1) / (ANIM + 1)), 4 + i))
-    ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 290, 200, 70, 28), last), art(caption("The keypad opens"), (4, last)),
+    ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 280, 200, 80, 28, title="Study keypad"), last), art(caption("The keypad opens"), (4, last)),
            prize(33, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
     return closeup(22, last, [1, 2, 3, 4, last], ch)
 
