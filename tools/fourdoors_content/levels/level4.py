@@ -373,10 +373,11 @@ DECOR = {
                   E(70, 50, 14, 14, None, "#00000055", 3), E(70, 50, 4, 4, DARK, None),
                   P([64, 14, 56, 30, 64, 30, 58, 44, 74, 24, 66, 24, 72, 14], GOLD, INK, 1.5)] +
     ([P(gear_pts(70, 50, 16, 12, 8), "#dfe4ea", INK, 2), E(70, 50, 5, 5, DARK, None)] if o >= 1 else []),
-    3: lambda o: lock_mark(3, 50, 92, 8),
+    3: lambda o: lock_mark(3, 28, 26, 10) if o < 0.5 else [],   # on the safe's door
     4: lambda o: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
-    6: lambda o: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None), L([34, 22, 34, 70], "#b89a68", 3),
-                L([66, 22, 66, 60, 60, 70, 68, 76], INK, 3)],
+    6: lambda o: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None)] +
+    ([L([34, 22, 34, 70], "#b89a68", 3), L([66, 22, 66, 60, 60, 70, 68, 76], "#b89a68", 3)] if o >= 0.5 else []) +
+    ([R(44, 62, 44, 30, PAPER, INK, 2, 3), T("3 4 8", 44, 66, 44, 20, 12, FONT_INK, True)] if o >= 1 else []),
     7: lambda o: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + _dots(4, 55, 2.5, 12, 88, METAL_D),
     9: lambda o: [R(16 + c * 24, 16 + r * 22, 18, 16, ["#f6eedb", "#e8c040", "#a8d0e8"][(r + c) % 3], INK, 1.5, 2)
                 for r in range(3) for c in range(3)],
@@ -393,7 +394,7 @@ DECOR = {
     22: lambda o: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
     23: lambda o: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
     24: lambda o: _dots(6, 92, 4, 14, 86),
-    25: lambda o: _dots(4, 92, 4, 12, 52) + lock_mark(25, 78, 91, 8),
+    25: lambda o: _dots(4, 92, 5, 20, 80) + (lock_mark(25, 28, 26, 10) if o < 0.5 else []),
     26: lambda o: [E(50, 30, 9, 9, None, BRASS, 4)] + ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else []),
     29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 15, 50, 8),
     30: lambda o: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
@@ -456,7 +457,7 @@ def room_center(k):
 # panel's bar, above the Down arrow).
 NEAR = StretchMap(200, 66, 2.9, 2.9)
 NEAR_SOCKET = (560, 200)      # where a socket stands beside the thing
-NEAR_SOCKET2 = (560, 320)     # a second socket below it
+NEAR_SOCKET2 = (560, 302)     # a second socket below it (inside the drop test clip)
 PRIZE_AT = (350, 196)         # prizes sit in the thing's opening
 
 
@@ -574,12 +575,13 @@ def drop_closeup(k, item_in, prizes, clue=None, msg=None, wait_msg=None, returns
     return closeup(k, last, [1, 2, last], ch)
 
 
-def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None):
+def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None, mid=0):
     """Two sockets in turn: "a1"/"a2" the first, "a3"/"a4" the second, "a5" open. msgs: the
-    captions while the first waits, while the second waits, and open."""
+    captions while the first waits, while the second waits, and open; mid: how open the thing
+    is drawn once the first item is in."""
     (s1x, s1y), (s2x, s2y) = NEAR_SOCKET, NEAR_SOCKET2
     a3, a5 = 2 + 3, 2 + 3 + 1 + 3
-    ch = [art(near_thing(k, 0), (1, a5 - 1))]
+    ch = [art(near_thing(k, 0), (1, a5 - 1))] if mid == 0 else [art(near_thing(k, 0), (1, a3 - 1)), art(near_thing(k, mid), (a3, a5 - 1))]
     ch += socket(s1x, s1y, 40, items[0], 1) + [hit("hitMc", *NEAR_DROP, 1)]
     ch += socket(s1x, s1y, 40, items[0], (2, a5), True)
     ch += socket(s2x, s2y, 40, items[1], (1, a3))
@@ -702,7 +704,7 @@ for _c in SYMBOLS["L4_m1_2"]["children"]:
 # Its banner names the keypad, and its caption says the keypad's cover in the study is now open
 # (the keypad's room picture has no state for that).
 hotspot(6, two_drop_closeup(6, (26, 32), [], "3  4  8", clue_title="Study keypad", msgs=
-                            ("The hoist wants a rope", "Now something to hang on it", "The study keypad's cover is open")),
+                            ("The hoist wants a rope", "Now something to hang on it", "The study keypad's cover is open"), mid=0.5),
         room_picture(6, [], states=3))
 # m30, the radio: bulb 23, then battery 24; it plays and opens on the crank.
 hotspot(30, two_drop_closeup(30, (23, 24), [25], msgs=("The radio wants a light bulb", "Now it wants a battery",
