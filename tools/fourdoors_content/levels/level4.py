@@ -397,7 +397,7 @@ DECOR = {
     25: lambda o: _dots(4, 92, 5, 20, 80) + (lock_mark(25, 28, 26, 10) if o < 0.5 else []),
     26: lambda o: [E(50, 30, 9, 9, None, BRASS, 4)] + ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else []),
     29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 15, 50, 8),
-    30: lambda o: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
+    30: lambda o: [L([80, 0, 92, -4], INK, 3), E(92, -4, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
     31: lambda o: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
     32: lambda o: [E(50, 14, 11, 5, None, GOLD, 3)] if o >= 1 else [],   # the ring on the cushion
 }
@@ -924,7 +924,7 @@ def m34_closeup():
     a3 = 2 + anim + hold
     sx, sy = 600, 210
     ch = [art(exit_door(0), 1), *socket(sx, sy, 36, 43, 1), hit("hitMc", 146, 56, 504, 306, 1),
-          art(caption("The way out"), 1)]
+          art(caption("The way out: it wants its key"), 1), *socket(sx, sy, 36, 43, (2, a3 + 1), True)]
     for i in range(anim):
         ch.append(art(exit_door((i + 1) / anim), 2 + i))
     ch.append(art(exit_door(1) + [R(110, 150, 480, 110, "#000000a0", GOLD, 3, 18),
