@@ -657,7 +657,9 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
         face += [R(230, 76, 240, 52, grad(PAPER, "#e6d6b0"), INK, 3, 10)] + emblem(LOCK_MARKS[k][1], 258, 102, 20) + [
             T(LOCK_MARKS[k][0], 284, 88, 180, 30, 24, FONT_INK, True)]
     ch = [inst("clickmc", click, frames=1), art(caption(_cap(name + "tap the lock")), 1),
-          art(face, 2), art(caption(_cap(name + "turn the dials to its code")), 2), art(caption(_cap(name + "open")), (3, last))]
+          art(face, 2), art(caption(_cap(name + "turn the dials to its code")), 2),
+          # the lock takes its code only once its clue has been found: the dials say so
+          art(note(["Its code is shown somewhere else.", "Found it later? Turn the dials to it again."], 130, 266, 440, 17), 2), art(caption(_cap(name + "open")), (3, last))]
     for i in range(dials):
         ch.append(inst("c%d" % (i + 1), dial, x0 + i * step, 160, 2))
     for i in range(ANIM):
