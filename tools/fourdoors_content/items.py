@@ -200,11 +200,16 @@ def d_tray():
 TRAY_SOCKETS = (-13, 0, 13)
 
 
-def d_case():
-    """A small wooden case with three round holes."""
+def d_case(holes=3):
+    """A small wooden case with a row of round holes (three unless told)."""
     out = [R(-24, -14, 48, 28, lin(WOOD_L, WOOD_D), INK, 2, 4), R(-20, -10, 40, 20, WOOD, None, 0, 3)]
-    for x in (-12, 0, 12):
-        out.append(E(x, 0, 5, 5, "#3a2412", INK, 1.2))
+    if holes == 3:
+        for x in (-12, 0, 12):
+            out.append(E(x, 0, 5, 5, "#3a2412", INK, 1.2))
+    else:
+        step = 34.0 / holes
+        for i in range(holes):
+            out.append(E(round(-17 + step * (i + 0.5), 1), 0, 4, 4, "#3a2412", INK, 1.2))
     return out
 
 
@@ -406,7 +411,7 @@ ITEM_TABLE = {
         ("silver key", "key", METAL), ("gold coin", "coin", GOLD, "star"), ("wrench", "wrench"), ("screwdriver", "screwdriver"),
         ("blue gem", "gem", BLUE), ("red gem", "gem", RED), ("green gem", "gem", GREEN), ("oil can", "oilcan"),
         ("stone tablet", "tablet"), ("jewel frame with four settings", "jewelframe"), ("envelope", "envelope"),
-        ("purple gem", "gem", PURPLE), ("wooden case", "case"), ("red marble", "marble", RED),
+        ("purple gem", "gem", PURPLE), ("wooden case with four holes", "case", 4), ("red marble", "marble", RED),
         ("green marble", "marble", GREEN), ("little chest", "chest"), ("hammer", "hammer"),
         ("blue marble", "marble", BLUE), ("purple marble", "marble", PURPLE), ("brass gear", "gear", BRASS),
         ("silver gear", "gear", METAL), ("fuse", "fuse"), ("light bulb", "bulb"), ("battery", "battery"),

@@ -152,7 +152,7 @@ def cabinet(col, open_, metal=False):
 def chest(col, open_):
     out = [R(0, 40, 100, 60, grad(col, WOOD_D), INK, 3, 6), R(0, 56, 100, 6, BRASS, INK, 1.5)]
     if open_ < 1:
-        lift = 30 * open_
+        lift = 14 * open_   # the lid rises no higher than it rests open
         out += [P([0, 40 - lift, 10, 18 - lift, 90, 18 - lift, 100, 40 - lift], grad(WOOD_L, col), INK, 3)]
     else:
         out += [R(6, 34, 88, 10, "#241810", INK, 2), P([4, 34, 10, 2, 90, 2, 96, 34], grad(col, WOOD_D), INK, 3)]
@@ -203,7 +203,7 @@ def doorway(col, open_):
     if w > 30:
         out += [R(10, 8, r1(w - 20), 38, None, "#00000030", 2, 4), R(10, 54, r1(w - 20), 38, None, "#00000030", 2, 4),
                 E(r1(w - 12), 52, 5, 5, BRASS, INK, 1.5)]
-    out += [R(-6, -6, 112, 8, WOOD_D, INK, 2), R(-6, -6, 8, 106, WOOD_D, INK, 2), R(98, -6, 8, 106, WOOD_D, INK, 2)]
+    out += [R(-6, -2, 112, 6, WOOD_D, INK, 2), R(-6, -2, 8, 102, WOOD_D, INK, 2), R(98, -2, 8, 102, WOOD_D, INK, 2)]
     return out
 
 
@@ -307,7 +307,7 @@ SPOTS = {
     16: (2, 72, 210, 86, 160, "cabinet", "#8a5a3a", None),
     17: (2, 180, 300, 110, 60, "cabinet", "#a8743f", None),
     18: (2, 560, 160, 70, 70, "eyepiece", "#3f5a8a", None),
-    19: (2, 460, 200, 90, 80, "orrery", "#7a5a3a", None),
+    19: (2, 372, 198, 90, 82, "orrery", "#7a5a3a", None),   # on the desk, clear of the telescope
     20: (2, 200, 180, 64, 100, "lamp", "#c4473a", None),
     21: (2, 430, 60, 100, 80, "panel", "#b07a4a", None),
     22: (2, 318, 66, 76, 96, "device", "#4a4a5a", None),
@@ -336,31 +336,70 @@ def _dots(n, y, r=6, x0=20, x1=80, fill=METAL_L):
     return [E(r1(x0 + i * step), y, r, r, fill, INK, 1.5) for i in range(n)]
 
 
+# The three four-dial locks and the clues of their codes carry the same name and emblem, so that
+# a code is tried on its own lock: (name, emblem).
+LOCK_MARKS = {3: ("Hall safe", "sun"), 25: ("Library safe", "leaf"), 29: ("Dome chest", "moon")}
+
+
+def emblem(kind, cx, cy, r):
+    """A lock's emblem (sun, leaf or moon) in a circle of radius r."""
+    out = [E(cx, cy, r, r, "#1f2329", INK, max(1, r / 8))]
+    if kind == "sun":
+        out += [L([r1(cx + r * 0.5 * math.cos(a)), r1(cy + r * 0.5 * math.sin(a)), r1(cx + r * 0.82 * math.cos(a)),
+                   r1(cy + r * 0.82 * math.sin(a))], GOLD, max(1, r / 7)) for a in [i * math.pi / 4 for i in range(8)]]
+        out += [E(cx, cy, r1(r * 0.38), r1(r * 0.38), GOLD, None)]
+    elif kind == "leaf":
+        out += [P([cx, r1(cy - r * 0.75), r1(cx + r * 0.5), cy, cx, r1(cy + r * 0.75), r1(cx - r * 0.5), cy], "#5cb85c", None),
+                L([cx, r1(cy - r * 0.6), cx, r1(cy + r * 0.6)], "#2f5a24", max(1, r / 10))]
+    else:   # a crescent: an outer arc and an inner one, both from the top tip to the bottom tip
+        pts = []
+        for i in range(13):
+            a = math.pi / 2 + math.pi * i / 12
+            pts += [r1(cx + r * 0.7 * math.cos(a)), r1(cy - r * 0.7 * math.sin(a))]
+        for i in range(13):
+            a = 3 * math.pi / 2 - math.pi * i / 12
+            pts += [r1(cx + r * 0.1 + r * 0.4 * math.cos(a)), r1(cy - r * 0.7 * math.sin(a))]
+        out += [P(pts, "#e8eef8", None)]
+    return out
+
+
+def lock_mark(k, cx, cy, r):
+    return emblem(LOCK_MARKS[k][1], cx, cy, r) if k in LOCK_MARKS else []
+
+
 DECOR = {
-    2: lambda: [P(gear_pts(34, 50, 16, 12, 8), METAL_L, INK, 2), E(34, 50, 5, 5, DARK, None),
-                E(70, 50, 14, 14, None, "#00000055", 3), E(70, 50, 4, 4, DARK, None),
-                P([64, 14, 56, 30, 64, 30, 58, 44, 74, 24, 66, 24, 72, 14], GOLD, INK, 1.5)],
-    4: lambda: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
-    6: lambda: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None), L([34, 22, 34, 70], "#b89a68", 3),
-                L([66, 22, 66, 60, 60, 70, 68, 76], INK, 3)],
-    7: lambda: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + _dots(4, 55, 2.5, 12, 88, METAL_D),
-    9: lambda: [R(16 + c * 24, 16 + r * 22, 18, 16, ["#f6eedb", "#e8c040", "#a8d0e8"][(r + c) % 3], INK, 1.5, 2)
+    # the fuse box's drive: its second gear sits on the empty peg once placed
+    2: lambda o: [P(gear_pts(34, 50, 16, 12, 8), METAL_L, INK, 2), E(34, 50, 5, 5, DARK, None),
+                  E(70, 50, 14, 14, None, "#00000055", 3), E(70, 50, 4, 4, DARK, None),
+                  P([64, 14, 56, 30, 64, 30, 58, 44, 74, 24, 66, 24, 72, 14], GOLD, INK, 1.5)] +
+    ([P(gear_pts(70, 50, 16, 12, 8), "#dfe4ea", INK, 2), E(70, 50, 5, 5, DARK, None)] if o >= 1 else []),
+    3: lambda o: lock_mark(3, 28, 26, 10) if o < 0.5 else [],   # on the safe's door
+    4: lambda o: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
+    6: lambda o: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None)] +
+    ([L([34, 22, 34, 70], "#b89a68", 3), L([66, 22, 66, 60, 60, 70, 68, 76], "#b89a68", 3)] if o >= 0.5 else []) +
+    ([R(44, 62, 44, 30, PAPER, INK, 2, 3), T("3 4 8", 44, 66, 44, 20, 12, FONT_INK, True)] if o >= 1 else []),
+    7: lambda o: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + _dots(4, 55, 2.5, 12, 88, METAL_D),
+    9: lambda o: [R(16 + c * 24, 16 + r * 22, 18, 16, ["#f6eedb", "#e8c040", "#a8d0e8"][(r + c) % 3], INK, 1.5, 2)
                 for r in range(3) for c in range(3)],
-    10: lambda: [R(66, 40, 14, 22, BRASS, INK, 2, 2), L([73, 44, 73, 58], INK, 2)],
-    11: lambda: [E(50, 50, 12, 8, None, INK, 4)],
-    13: lambda: [P(star_pts(50, 26, 12, 4, 4), "#f6eedb", INK, 1.5)],
-    14: lambda: [R(8 + i * 11, 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8)],
-    15: lambda: _dots(3, 84, 6, 30, 70),
-    16: lambda: [E(30, 30, 6, 4, "#b8643a99", None), E(70, 60, 8, 5, "#b8643a99", None), E(40, 70, 5, 3, "#b8643a99", None)],
-    21: lambda: [L([10, 40, 90, 40], INK, 1.5), L([50, 10, 50, 90], INK, 1.5), R(52, 42, 36, 46, DARK, INK, 1.5)],
-    22: lambda: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
-    23: lambda: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
-    24: lambda: _dots(6, 92, 4, 14, 86),
-    25: lambda: _dots(4, 92, 5, 20, 80),
-    26: lambda: [E(50, 30, 9, 9, None, BRASS, 4)],
-    29: lambda: _dots(4, 82, 5, 20, 80),
-    30: lambda: [L([80, 0, 96, -20], INK, 3), E(96, -20, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
-    31: lambda: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
+    10: lambda o: [R(66, 40, 14, 22, BRASS, INK, 2, 2), L([73, 44, 73, 58], INK, 2)] if o == 0 else [],   # the coin slot, on the shut door
+    12: lambda o: [P([40, 52, 42, 38, 50, 33, 58, 38, 60, 52, 64, 56, 36, 56], grad(GOLD, BRASS), INK, 2),
+                   E(50, 58, 3, 3, BRASS, INK, 1)] if o >= 1 else [],   # the bell hung on its hook
+    11: lambda o: [E(50, 50, 12, 8, None, INK, 4)],
+    13: lambda o: [P(star_pts(50, 26, 12, 4, 4), "#f6eedb", INK, 1.5)] if o == 0 else [],
+    14: lambda o: [R(8 + i * 11, 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8)],
+    15: lambda o: _dots(3, 84, 6, 30, 70),
+    16: lambda o: [E(30, 30, 6, 4, "#b8643a99", None), E(70, 60, 8, 5, "#b8643a99", None), E(40, 70, 5, 3, "#b8643a99", None)],
+    21: lambda o: [L([10, 40, 90, 40], INK, 1.5), L([50, 10, 50, 90], INK, 1.5),
+                   R(52, 42, 36, 46, grad("#f0a040", ORANGE) if o >= 1 else DARK, INK, 1.5)],   # the piece in its gap once placed
+    22: lambda o: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
+    23: lambda o: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
+    24: lambda o: _dots(6, 92, 4, 14, 86),
+    25: lambda o: _dots(4, 92, 5, 20, 80) + (lock_mark(25, 28, 26, 10) if o < 0.5 else []),
+    26: lambda o: [E(50, 30, 9, 9, None, BRASS, 4)] + ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else []),
+    29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 15, 50, 8),
+    30: lambda o: [L([80, 0, 92, -4], INK, 3), E(92, -4, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
+    31: lambda o: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
+    32: lambda o: [E(50, 14, 11, 5, None, GOLD, 3)] if o >= 1 else [],   # the ring on the cushion
 }
 
 
@@ -368,7 +407,7 @@ def thing_art(k, open_):
     """Hotspot k's thing in its 100 by 100 box, opened by open_, with what marks it out."""
     style, col = SPOTS[k][5], SPOTS[k][6]
     # a clear backing as large as its box: a touch between an easel's legs or under an arch counts
-    return [R(0, 0, 100, 100, "#ffffff00", None)] + STYLES[style](col, open_) + (DECOR[k]() if k in DECOR else [])
+    return [R(0, 0, 100, 100, "#ffffff00", None)] + STYLES[style](col, open_) + (DECOR[k](open_) if k in DECOR else [])
 
 
 def room_thing(k, open_):
@@ -418,7 +457,7 @@ def room_center(k):
 # panel's bar, above the Down arrow).
 NEAR = StretchMap(200, 66, 2.9, 2.9)
 NEAR_SOCKET = (560, 200)      # where a socket stands beside the thing
-NEAR_SOCKET2 = (560, 320)     # a second socket below it
+NEAR_SOCKET2 = (560, 302)     # a second socket below it (inside the drop test clip)
 PRIZE_AT = (350, 196)         # prizes sit in the thing's opening
 
 
@@ -473,15 +512,31 @@ def closeup(k, frames, labels, children):
 
 
 def caption(text, size=20, color=WHITE):
-    """A line that tells the player what happened or what to look for, at the top between the
-    Home buttons and the countdown (clear of the Down arrow)."""
-    return [R(250, 6, 340, 36, "#00000088", None, 0, 10), T(text, 250, 11, 340, 28, size, color, True)]
+    """A line that tells the player what to do or what happened, at the top between the Home
+    buttons and the countdown (clear of the Down arrow); a long line is set smaller."""
+    size = min(size, round(300 / (0.62 * max(1, len(text))), 1))
+    return [R(250, 6, 340, 36, "#00000088", None, 0, 10), T(text, 250, 24 - size * 0.7, 340, size * 1.4, size, color, True)]
 
 
-def code_card(text, x=470, y=60, w=210, h=84, size=30):
-    """A clue: a card showing the answer of the puzzle this step opens."""
-    return [R(x + 3, y + 5, w, h, "#00000040", None, 0, 10), R(x, y, w, h, grad(PAPER, "#e6d6b0"), INK, 3, 10),
-            T(text, x, y + h / 2 - size * 0.7, w, size * 1.4, size, FONT_INK, True)]
+def note(lines, x=90, y=254, w=520, size=17):
+    """A few lines that tell the rule of a puzzle whose rule is not drawn (below its face)."""
+    h = 14 + len(lines) * (size + 7)
+    return [R(x, y, w, h, "#000000a0", None, 0, 12)] + [T(t, x + 10, y + 8 + i * (size + 7), w - 20, size + 6, size, WHITE, True)
+                                                       for i, t in enumerate(lines)]
+
+
+def code_card(text, x=470, y=60, w=210, h=84, size=30, mark=None, title=None):
+    """A clue: a card showing the answer of the puzzle this step opens; mark (a hotspot of
+    LOCK_MARKS) puts that lock's emblem and name on it, title only a name."""
+    out = [R(x + 3, y + 5, w, h, "#00000040", None, 0, 10), R(x, y, w, h, grad(PAPER, "#e6d6b0"), INK, 3, 10)]
+    if title:
+        return out + [T(title, x, y + 6, w, 22, 16, FONT_INK, True), T(text, x, y + 28, w, size * 1.4, size, FONT_INK, True)]
+    if mark is None:
+        return out + [T(text, x, y + h / 2 - size * 0.7, w, size * 1.4, size, FONT_INK, True)]
+    r = 17
+    return out + emblem(LOCK_MARKS[mark][1], x + 8 + r, y + h / 2, r) + [
+        T(LOCK_MARKS[mark][0], x + 2 * r + 12, y + 6, w - 2 * r - 16, 22, 16, FONT_INK, True),
+        T(text, x + 2 * r + 12, y + 28, w - 2 * r - 16, size * 1.4, size, FONT_INK, True)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -490,57 +545,77 @@ def code_card(text, x=470, y=60, w=210, h=84, size=30):
 ANIM = 5   # frames of an opening
 
 
-def drop_closeup(k, item_in, prizes, clue=None, msg=None):
+# A drop's test clip takes the item anywhere on the thing (its lock as drawn) or its socket.
+NEAR_DROP = (196, 62, 418, 300)
+
+
+def placed(k, item_in, sx, sy, frames, returns):
+    """The socket once its item is in: the item stays drawn there, unless it comes back to the strip."""
+    return [art(socket_prims(sx, sy, 40), frames)] if returns else socket(sx, sy, 40, item_in, frames, True)
+
+
+def drop_closeup(k, item_in, prizes, clue=None, msg=None, wait_msg=None, returns=False):
     """"a1" waits for item_in in the socket beside the thing; "a2" the thing opens; "a3" it is
     open, its prizes inside (and a clue card where the step opens another puzzle)."""
     last = 2 + ANIM
     sx, sy = NEAR_SOCKET
-    ch = [art(near_thing(k, 0), 1), *socket(sx, sy, 40, item_in, 1), hit("hitMc", sx - 50, sy - 50, 100, 100, 1)]
+    ch = [art(near_thing(k, 0), 1), *socket(sx, sy, 40, item_in, 1), hit("hitMc", *NEAR_DROP, 1)]
+    if wait_msg:
+        ch.append(art(caption(wait_msg), 1))
     for i in range(ANIM):
         t = (i + 1) / (ANIM + 1)
-        ch += [art(near_thing(k, t), 2 + i), *socket(sx, sy, 40, item_in, 2 + i, True), art(shine(sx, sy, 50 + 8 * i), 2 + i)]
-    ch += [art(near_thing(k, 1), last), *socket(sx, sy, 40, item_in, last, True)]
+        ch += [art(near_thing(k, t), 2 + i), *placed(k, item_in, sx, sy, 2 + i, returns), art(shine(sx, sy, 50 + 8 * i), 2 + i)]
+    ch += [art(near_thing(k, 1), last), *placed(k, item_in, sx, sy, last, returns)]
     if clue:
         ch.append(art(code_card(clue), last))
     if msg:
-        ch.append(art(caption(msg), last))
+        ch.append(art(caption(msg), (2, last)))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
         ch.append(prize(n, x, y, 90, last))
     return closeup(k, last, [1, 2, last], ch)
 
 
-def two_drop_closeup(k, items, prizes, clue=None):
-    """Two sockets in turn: "a1"/"a2" the first, "a3"/"a4" the second, "a5" open."""
+def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None, mid=0):
+    """Two sockets in turn: "a1"/"a2" the first, "a3"/"a4" the second, "a5" open. msgs: the
+    captions while the first waits, while the second waits, and open; mid: how open the thing
+    is drawn once the first item is in."""
     (s1x, s1y), (s2x, s2y) = NEAR_SOCKET, NEAR_SOCKET2
     a3, a5 = 2 + 3, 2 + 3 + 1 + 3
-    ch = [art(near_thing(k, 0), (1, a5 - 1))]
-    ch += socket(s1x, s1y, 40, items[0], 1) + [hit("hitMc", s1x - 50, s1y - 50, 100, 100, 1)]
+    ch = [art(near_thing(k, 0), (1, a5 - 1))] if mid == 0 else [art(near_thing(k, 0), (1, a3 - 1)), art(near_thing(k, mid), (a3, a5 - 1))]
+    ch += socket(s1x, s1y, 40, items[0], 1) + [hit("hitMc", *NEAR_DROP, 1)]
     ch += socket(s1x, s1y, 40, items[0], (2, a5), True)
     ch += socket(s2x, s2y, 40, items[1], (1, a3))
-    ch += [hit("hitMc1", s2x - 50, s2y - 50, 100, 100, a3)]
+    ch += [hit("hitMc1", *NEAR_DROP, a3)]
+    for text, frames in zip(msgs, ((1, a3 - 1), (a3, a5 - 1), a5)):
+        if text:
+            ch.append(art(caption(text), frames))
     ch += socket(s2x, s2y, 40, items[1], (a3 + 1, a5), True)
     for i in range(3):
         ch.append(art(shine(s1x, s1y, 50 + 10 * i), 2 + i))
         ch.append(art(shine(s2x, s2y, 50 + 10 * i), a3 + 1 + i))
     ch.append(art(near_thing(k, 1), a5))
     if clue:
-        ch.append(art(code_card(clue), a5))
+        ch.append(art(code_card(clue, title=clue_title), a5))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
         ch.append(prize(n, x, y, 90, a5))
     return closeup(k, a5, [1, 2, a3, a3 + 1, a5], ch)
 
 
-def tapped_closeup(k, prizes):
+def tapped_closeup(k, prizes, done_msg="Open"):
     """"a1" the thing shut, tapped to open ("clickmc"); "a2" it opens; "a3" the prizes."""
     last = 2 + ANIM
     click = symbol("L4_m%d_click" % k, [art(near_thing(k, 0))])
-    ch = [inst("clickmc", click, frames=1), art(caption("Tap to open"), 1)]
+    ch = [inst("clickmc", click, frames=1), art(caption("Tap to open"), 1), art(caption(done_msg), (2, last))]
     for i in range(ANIM):
         ch.append(art(near_thing(k, (i + 1) / (ANIM + 1)), 2 + i))
     ch.append(art(near_thing(k, 1), last))
     for (x, y), n in zip(prize_spots(len(prizes)), prizes):
         ch.append(prize(n, x, y, 90, last))
     return closeup(k, last, [1, 2, last], ch)
+
+
+def _cap(text):
+    return text[:1].upper() + text[1:]
 
 
 def dial_symbol(shown):
@@ -576,9 +651,15 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
     dial = dial_symbol(shown)
     step = min(100, 600 / dials)
     x0 = 350 - step * dials / 2 + (step - 72) / 2
-    ch = [inst("clickmc", click, frames=1), art(caption("Tap the lock"), 1),
-          art([R(x0 - 20, 140, step * dials + 40 - (step - 72), 112, grad("#4a4f58", "#2a2d33"), INK, 4, 16)], 2),
-          art(caption("Turn the dials"), 2)]
+    name = LOCK_MARKS[k][0] + ": " if k in LOCK_MARKS else ""
+    face = [R(x0 - 20, 140, step * dials + 40 - (step - 72), 112, grad("#4a4f58", "#2a2d33"), INK, 4, 16)]
+    if k in LOCK_MARKS:   # its emblem and name over the dials, as on the clue of its code
+        face += [R(230, 76, 240, 52, grad(PAPER, "#e6d6b0"), INK, 3, 10)] + emblem(LOCK_MARKS[k][1], 258, 102, 20) + [
+            T(LOCK_MARKS[k][0], 284, 88, 180, 30, 24, FONT_INK, True)]
+    ch = [inst("clickmc", click, frames=1), art(caption(_cap(name + "tap the lock")), 1),
+          art(face, 2), art(caption(_cap(name + "turn the dials to its code")), 2),
+          # the lock takes its code only once its clue has been found: the dials say so
+          art(note(["Its code is shown somewhere else.", "Found it later? Turn the dials to it again."], 130, 266, 440, 17), 2), art(caption(_cap(name + "open")), (3, last))]
     for i in range(dials):
         ch.append(inst("c%d" % (i + 1), dial, x0 + i * step, 160, 2))
     for i in range(ANIM):
@@ -594,17 +675,27 @@ def dial_closeup(k, dials, shown, answer, prizes, clue=None):
 # ---------------------------------------------------------------------------------------------
 # The hotspots, one by one (MAP.md has the story)
 # ---------------------------------------------------------------------------------------------
-DROPS = {  # k: (item placed, prizes, clue card, message)
-    1: (1, [], None, None), 2: (21, [22], None, None), 4: (25, [27], None, None), 7: (17, [19], None, None),
-    8: (33, [34], None, None), 10: (2, [], None, "The door is open"), 11: (3, [4], None, None),
-    12: (34, [35], None, None), 13: (38, [39], None, None), 16: (8, [9], None, None),
-    18: (37, [], "3 5 2 6 7 1", "The stars line up"), 20: (22, [23], None, None), 21: (41, [42], None, None),
-    23: (39, [40], None, None), 26: (20, [24], None, None), 27: (29, [30], None, None), 28: (4, [8], None, None),
-    32: (35, [], "1  2  8", "Switch on these three"), 33: (40, [41], None, None),
+DROPS = {  # k: (item placed, prizes, clue card, message once open)
+    1: (1, [], None, "The box is open"), 2: (21, [22], None, "The drive turns: the box opens"),
+    4: (25, [27], None, "The music box plays"), 7: (17, [19], None, "The crate is open"),
+    8: (33, [34], None, "The clock strikes"), 10: (2, [], None, "The door is open"), 11: (3, [4], None, "The hatch is open"),
+    12: (34, [35], None, "The bell rings"), 13: (38, [39], None, "The map table opens"), 16: (8, [9], None, "The cabinet is open"),
+    18: (37, [], "3 5 2 6 7 1", "The stars line up"), 20: (22, [23], None, "The lamp is lit"), 21: (41, [42], None, "The jigsaw is whole"),
+    23: (39, [40], None, "The tray opens"), 26: (20, [24], None, "The clock runs"), 27: (29, [30], None, "Dug up"),
+    28: (4, [8], None, "The panel is open"), 32: (35, [], "1  2  8", "Switch on these three"), 33: (40, [41], None, "The sketch is done"),
 }
+# What each drop's thing waits for, said while it waits.
+WAITS = {1: "Its lock wants a key", 2: "A gear is missing from its drive", 4: "Wind it with a crank",
+         7: "Nailed shut: it wants a hammer", 8: "Its little door wants a watch", 10: "The door's slot wants a coin",
+         11: "Bolted shut: it wants a wrench", 12: "The stand wants its bell", 13: "Something goes on the map table",
+         16: "Rusted shut: it wants oil", 18: "The telescope wants a lens", 20: "The lamp has no fuse",
+         21: "One piece is missing", 23: "Something goes on the tray", 26: "The clock wants a gear",
+         27: "Dig in it with something", 28: "Screwed shut: it wants a screwdriver", 32: "The pedestal wants a ring",
+         33: "The sketch wants a pencil"}
+RETURNS = {28}   # the screwdriver may come back to the strip after its first use: not drawn as left there
 for _k, (_n, _prizes, _clue, _msg) in DROPS.items():
     _room = room_picture(_k, [2] if _k == 1 else _prizes)
-    hotspot(_k, drop_closeup(_k, _n, _prizes, _clue, _msg), _room)
+    hotspot(_k, drop_closeup(_k, _n, _prizes, _clue, _msg, WAITS[_k], _k in RETURNS), _room)
 
 # m1's item 2 lies in the room picture and is picked up there: large enough to tap.
 for _c in SYMBOLS["L4_m1_2"]["children"]:
@@ -612,12 +703,17 @@ for _c in SYMBOLS["L4_m1_2"]["children"]:
         _c.update(loose(2, room_center(1)[0], room_center(1)[1] - 8, 56, 2))
 
 # m6, the hoist: rope 26, then scroll 32; the banner it lifts shows the keypad's code.
-hotspot(6, two_drop_closeup(6, (26, 32), [], "3  4  8"), room_picture(6, [], states=3))
+# Its banner names the keypad, and its caption says the keypad's cover in the study is now open
+# (the keypad's room picture has no state for that).
+hotspot(6, two_drop_closeup(6, (26, 32), [], "3  4  8", clue_title="Study keypad", msgs=
+                            ("The hoist wants a rope", "Now something to hang on it", "The study keypad's cover is open"), mid=0.5),
+        room_picture(6, [], states=3))
 # m30, the radio: bulb 23, then battery 24; it plays and opens on the crank.
-hotspot(30, two_drop_closeup(30, (23, 24), [25]), room_picture(30, [25]))
+hotspot(30, two_drop_closeup(30, (23, 24), [25], msgs=("The radio wants a light bulb", "Now it wants a battery",
+                                                        "The radio plays")), room_picture(30, [25]))
 # m17, the desk drawer; m31, the sea chest.
-hotspot(17, tapped_closeup(17, [3]), room_picture(17, [3]))
-hotspot(31, tapped_closeup(31, [16, 17]), room_picture(31, [16, 17]))
+hotspot(17, tapped_closeup(17, [3], "The drawer is open"), room_picture(17, [3]))
+hotspot(31, tapped_closeup(31, [16, 17], "The sea chest is open"), room_picture(31, [16, 17]))
 
 # The dial locks: (dials, frames shown, answer, prizes, clue for the next puzzle).
 DIAL_LOCKS = {3: (4, 10, [2, 3, 7, 8], [31]), 15: (3, 3, [3, 2, 1], [13, 14]), 24: (6, 8, [3, 5, 2, 6, 7, 1], [38]),
@@ -625,15 +721,15 @@ DIAL_LOCKS = {3: (4, 10, [2, 3, 7, 8], [31]), 15: (3, 3, [3, 2, 1], [13, 14]), 2
 for _k, (_d, _s, _a, _p) in DIAL_LOCKS.items():
     hotspot(_k, dial_closeup(_k, _d, _s, _a, _p), room_picture(_k, _p))
 
-# m5: three gems in a bowl on the console (no room picture: the bowl is drawn on its frame 1).
-BOWL = [E(205, 292, 40, 12, "#00000030", None), P([165, 270, 245, 270, 232, 296, 178, 296], grad("#e8e0d0", "#a89c88"), INK, 3),
-        E(205, 270, 40, 9, "#c8bca8", INK, 2), E(190, 266, 9, 7, BLUE, INK, 1.5), E(206, 262, 9, 7, RED, INK, 1.5),
-        E(221, 266, 9, 7, GREEN, INK, 1.5), R(160, 240, 90, 60, "#ffffff00", None)]
+# m5: three gems in a bowl on the console (no room picture: the bowl is drawn on its frame 1 and
+# has no state, so from the room it is a deep bowl whose inside does not show).
+BOWL = [E(205, 300, 40, 10, "#00000030", None), P([163, 262, 247, 262, 236, 300, 174, 300], grad("#e8e0d0", "#a89c88"), INK, 3),
+        E(205, 262, 42, 6, "#8a7c68", INK, 2), L([172, 280, 238, 280], "#a89c88", 3), R(160, 240, 90, 60, "#ffffff00", None)]
 symbol("L4_m5_1", [backdrop(1, 1), art([E(350, 300, 200, 40, "#00000030", None),
                                         P([150, 180, 550, 180, 500, 300, 200, 300], grad("#f0e8d8", "#a89c88"), INK, 4),
                                         E(350, 180, 200, 34, "#c8bca8", INK, 3)]),
                    prize(5, 260, 170, 90), prize(6, 350, 160, 90), prize(7, 440, 170, 90),
-                   art(caption("Three loose gems"), 1)], labels=labels_of(("a1", 1)))
+                   art(caption("Take the gems from the bowl"), 1)], labels=labels_of(("a1", 1)))
 hotspot(5, "L4_m5_1", room_art=BOWL)
 
 
@@ -678,13 +774,17 @@ def m9_closeup():
           art(board_art(0) + [R(300, 120, 100, 100, "#1d1d24", INK, 3, 12)], 2),
           item(None, 42, 350, 170, 70, 2, 0.35), hit("hitMc", 290, 110, 120, 120, 2), art(caption("It wants a star"), 2),
           # "a3": the pictures
-          art([R(120, 56, 460, 306, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3), art(caption("Find the pairs"), 3)]
+          art([R(120, 56, 460, 306, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3),
+          art(caption("Tap two pictures that are the same"), 3),
+          # in the grid's two empty places: what happens to a wrong pair
+          art([R(428, 280, 136, 64, "#00000070", None, 0, 8)] +
+              [T(t, 430, 284 + i * 19, 132, 20, 14, WHITE, True) for i, t in enumerate(("Not a pair?", "They turn back", "at your next tap"))], 3)]
     for i, name in enumerate(PAIR_ORDER):
         r, c = divmod(i, 6)
         ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 64 + r * 72, 3))
     for i in range(ANIM):
         ch.append(art(board_art((i + 1) / (ANIM + 1)) + sparkle(350, 170, 30 + 6 * i), 4 + i))
-    ch += [art(board_art(1), 4 + ANIM), prize(43, 350, 170, 90, 4 + ANIM)]
+    ch += [art(board_art(1), 4 + ANIM), prize(43, 350, 170, 90, 4 + ANIM), art(caption("All pairs found"), (4, 4 + ANIM))]
     return closeup(9, 4 + ANIM, [1, 2, 3, 4, 4 + ANIM], ch)
 
 
@@ -710,14 +810,16 @@ def switch_row(up=()):
 def m14_closeup():
     last = 3 + ANIM
     ch = [inst("clickmc", symbol("L4_m14_click", [art(near_thing(14, 0))]), frames=1), art(caption("Tap the panel"), 1),
-          art([R(70, 80, 560, 160, grad("#9ab0c0", "#5a7080"), INK, 4, 14)] + switch_row(), 2), art(caption("Press the switches"), 2)]
+          art([R(70, 80, 560, 160, grad("#9ab0c0", "#5a7080"), INK, 4, 14)] + switch_row(), 2), art(caption("Press three of the switches"), 2),
+          art(note(["Press each of three switches once, in any order.", "Which three is shown elsewhere.",
+                    "A wrong press? Down, then open the panel again."], 70, 254, 560, 17), 2)]
     for i in range(8):
         ch.append(inst("c%d" % (i + 1), "L4_Switch", 86 + i * 68, 130, 2))
     for i in range(ANIM):
         ch.append(art(near_thing(14, (i + 1) / (ANIM + 1)), 3 + i))
-    ch += [art(near_thing(14, 1), last), art([R(70, 284, 560, 60, "#00000060", None, 0, 14)] +
-                                             [T("1  2  8  pressed", 70, 294, 560, 40, 26, WHITE, True)], last),
-           prize(36, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
+    ch += [art(near_thing(14, 1), last), art(code_card("1  2  8", 500, 150, 186, 70, 28) +
+                                             [T("pressed", 500, 226, 186, 26, 20, FONT_INK, True)], last),
+           art(caption("The panel is open"), (3, last)), prize(36, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
     return closeup(14, last, [1, 2, 3, last], ch)
 
 
@@ -748,17 +850,21 @@ def orrery(t):
 
 def m19_closeup():
     last = 2 + ANIM
-    ch = [art(orrery(0), 1), inst("s1", "L4_SlotCandle", 170, 330, 1), inst("s2", "L4_SlotMagnet", 530, 330, 1),
-          hit("hitMc", 110, 100, 480, 256, 1), art(caption("Two things are missing"), 1)]
+    ch = [art(orrery(0), 1), inst("s1", "L4_SlotCandle", 170, 312, 1), inst("s2", "L4_SlotMagnet", 530, 312, 1),
+          hit("hitMc", 110, 62, 480, 300, 1), art(caption("Two things are missing"), 1)]
     for i in range(ANIM):
-        ch += [art(orrery((i + 1) / (ANIM + 1)), 2 + i), item(None, 30, 170, 330, 60, 2 + i), item(None, 27, 530, 330, 60, 2 + i)]
-    ch += [art(orrery(1), last), item(None, 30, 170, 330, 60, last), item(None, 27, 530, 330, 60, last),
-           art(code_card("2 3 7 8", 470, 40), last)]
+        ch += [art(orrery((i + 1) / (ANIM + 1)), 2 + i), item(None, 30, 170, 312, 60, 2 + i), item(None, 27, 530, 312, 60, 2 + i)]
+    ch += [art(orrery(1), last), item(None, 30, 170, 312, 60, last), item(None, 27, 530, 312, 60, last),
+           art(code_card("2 3 7 8", 486, 64, 200, 84, 30, mark=3), last), art(caption("The orrery turns"), (2, last))]
     return closeup(19, last, [1, 2, last], ch)
 
 
+M19_SLOTS = ((390, 262), (444, 262))   # the orrery's two sockets in the room, candle then magnet
 symbol("L4_m19_2", [art(room_thing(19, 0), 1), art(room_thing(19, 1), 2),
-                    inst("s1", "L4_SlotCandleSmall", 478, 262, 1), inst("s2", "L4_SlotMagnetSmall", 532, 262, 1)],
+                    inst("s1", "L4_SlotCandleSmall", *M19_SLOTS[0], 1), inst("s2", "L4_SlotMagnetSmall", *M19_SLOTS[1], 1),
+                    # once it turns, the candle and the magnet stay in their sockets
+                    art(socket_prims(*M19_SLOTS[0], 12) + socket_prims(*M19_SLOTS[1], 12), 2),
+                    item(None, 30, *M19_SLOTS[0], 18, 2), item(None, 27, *M19_SLOTS[1], 18, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 hotspot(19, m19_closeup(), "L4_m19_2")
 
@@ -774,16 +880,24 @@ def key_symbol(num):
 
 def m22_closeup():
     last = 4 + ANIM
-    box = [R(200, 50, 300, 310, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]  # below the caption
+    box = [R(200, 56, 300, 304, grad("#5a5a6a", "#2c2c36"), INK, 4, 16)]  # below the caption
+    # the shut cover: a hoist's pulley and rope drawn on it, and where it is opened from
+    pulley = [E(350, 126, 26, 26, grad(METAL_L, METAL_D), INK, 3), E(350, 126, 8, 8, DARK, None),
+              L([324, 126, 324, 190], "#b89a68", 4), L([376, 126, 376, 180, 368, 192, 380, 200], INK, 4)]
     ch = [inst("clickmc", symbol("L4_m22_click", [art(near_thing(22, 0))]), frames=1), art(caption("Tap the keypad"), 1),
-          art(box + [R(220, 66, 260, 278, grad(METAL_L, METAL), INK, 3, 12), T("LOCKED", 220, 180, 260, 40, 30, RED, True)], 2),
-          art(caption("Its cover is shut tight"), 2), art(box, 3), art(caption("Press three keys"), 3)]
+          art(box + [R(220, 72, 260, 272, grad(METAL_L, METAL), INK, 3, 12)] + pulley +
+              [T("Shut.", 220, 214, 260, 34, 26, RED, True), T("The hoist in the hall", 220, 252, 260, 28, 19, FONT_INK, True),
+               T("opens this cover", 220, 280, 260, 28, 19, FONT_INK, True)], 2),
+          art(caption("Its cover opens from the hall's hoist"), 2), art(box, 3),
+          art(caption("Press three keys, in any order"), 3),
+          art(note(["A wrong key, or one", "pressed twice: the", "keys go out. Then", "start again."], 508, 120, 184, 15), 3)]
     for i in range(9):
         r, c = divmod(i, 3)
         ch.append(inst("num%d" % (i + 1), key_symbol(i + 1), 225 + c * 88, 64 + r * 94, 3))
     for i in range(ANIM):
         ch.append(art(near_thing(22, (i + 1) / (ANIM + 1)), 4 + i))
-    ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 300, 200, 70, 28), last), prize(33, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
+    ch += [art(near_thing(22, 1) + code_card("3  4  8", 470, 280, 200, 80, 28, title="Study keypad"), last), art(caption("The keypad opens"), (4, last)),
+           prize(33, PRIZE_AT[0], PRIZE_AT[1], 90, last)]
     return closeup(22, last, [1, 2, 3, 4, last], ch)
 
 
@@ -811,8 +925,8 @@ def m34_closeup():
     anim, hold = 12, 80
     a3 = 2 + anim + hold
     sx, sy = 600, 210
-    ch = [art(exit_door(0), 1), *socket(sx, sy, 36, 43, 1), hit("hitMc", sx - 50, sy - 50, 100, 100, 1),
-          art(caption("The way out"), 1)]
+    ch = [art(exit_door(0), 1), *socket(sx, sy, 36, 43, 1), hit("hitMc", 146, 56, 504, 306, 1),
+          art(caption("The way out: it wants its key"), 1), *socket(sx, sy, 36, 43, (2, a3 + 1), True)]
     for i in range(anim):
         ch.append(art(exit_door((i + 1) / anim), 2 + i))
     ch.append(art(exit_door(1) + [R(110, 150, 480, 110, "#000000a0", GOLD, 3, 18),
@@ -884,7 +998,8 @@ def in_1():
         ch.append(item(None, n, x, y, 50, (wait + 1, 13)))
         ch.append(art(shine(x, y, 50), wait + 1))
     ch.append(art(code_card("3  2  1", 250, 186, 200, 68, 28), 13))
-    ch.append(art(win_caption("Four settings, four gems"), (1, 12)))
+    ch.append(art(win_caption("Each setting shows the gem it takes"), (1, 12)))
+    ch.append(art(win_caption("Full, the frame shows a code"), 13))
     return symbol("L4_in_1", ch, frames=13, labels=labels_of(*[("a%d" % (i + 1), f) for i, f in enumerate(labels)]))
 
 
@@ -902,7 +1017,7 @@ def in_2():
     ch = [inst("clickmc", click, frames=1), art(win_caption("A sealed envelope: tap it"), 1)]
     for i in range(3):
         ch.append(art(envelope((i + 1) / 4), 2 + i))
-    ch += [art(envelope(1), 5), prize(12, 350, 220, 80, 5)]
+    ch += [art(envelope(1), 5), prize(12, 350, 220, 80, 5), art(win_caption("The envelope is open"), (2, 5))]
     return symbol("L4_in_2", ch, frames=5, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5)))
 
 
@@ -919,8 +1034,9 @@ def in_3():
         ch.append(item(None, n, x, y, 52, (j + 2, 8)))
     for i in range(3):
         ch.append(art(shine(350, 210, 80 + 20 * i), 5 + i))
-    ch.append(art(code_card("1  4  10  4", 230, 250, 240, 70, 28), 8))
-    ch.append(art(win_caption("Four holes, four marbles"), (1, 7)))
+    ch.append(art(code_card("1  4  10  4", 220, 250, 260, 76, 28, mark=25), 8))
+    ch.append(art(win_caption("Each hole shows the marble it takes, in turn"), (1, 7)))
+    ch.append(art(win_caption("Full, its lid shows a code"), 8))
     return symbol("L4_in_3", ch, frames=8, labels=labels_of(*[("a%d" % (i + 1), f) for i, f in enumerate([1, 2, 3, 4, 5, 8])]))
 
 
@@ -938,36 +1054,37 @@ def book(col, k, text=None):
 
 def in_4():
     """The green book: the screwdriver undoes its clasp; inside lies the scroll."""
-    ch = [art(book(GREEN, 0), 1), item(None, 4, 350, 220, 60, 1, 0.35), hit("hitMc", 300, 170, 100, 100, 1),
+    ch = [art(book(GREEN, 0), 1), item(None, 4, 350, 220, 60, 1, 0.35), hit("hitMc", 246, 86, 208, 268, 1),
           art(win_caption("Its clasp is screwed shut"), 1)]
     for i in range(3):
         ch.append(art(book(GREEN, (i + 1) / 4), 2 + i))
-    ch += [art(book(GREEN, 1), 5), prize(32, 445, 220, 90, 5)]
+    ch += [art(book(GREEN, 1), 5), prize(32, 445, 220, 90, 5), art(win_caption("The book is open"), (2, 5))]
     return symbol("L4_in_4", ch, frames=5, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5)))
 
 
 def in_5():
-    """The stone tablet: it shows the code of the chest in the dome."""
-    return symbol("L4_in_5", [item(None, 9, 350, 210, 280),
-                              art([R(230, 300, 240, 60, "#00000060", None, 0, 10), T("7  2  5  6", 230, 308, 240, 44, 34, LAMP_ON, True)]),
-                              art(win_caption("Carved into the stone"))], labels=labels_of(("a1", 1)))
+    """The stone tablet: it shows the code of the chest in the dome, with that lock's emblem."""
+    return symbol("L4_in_5", [item(None, 9, 350, 196, 250),
+                              art(code_card("7  2  5  6", 220, 292, 260, 76, 30, mark=29)),
+                              art(win_caption("Carved into the stone", 376))], labels=labels_of(("a1", 1)))
 
 
 def in_6():
     click = symbol("L4_in6_click", [art(book(RED, 0))])
     return symbol("L4_in_6", [inst("clickmc", click, frames=1), art(win_caption("A red book: tap to open it"), 1),
-                              art(book(RED, 1), 2), prize(37, 445, 220, 90, 2)],
+                              art(book(RED, 1), 2), prize(37, 445, 220, 90, 2), art(win_caption("The book is open"), 2)],
                   frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
 def small_chest(k):
-    return Map(200, 40, 3.0).prims(chest("#a8743f", k))
+    """The little chest, inside the window's frame (its open lid too)."""
+    return Map(225, 100, 2.5).prims(chest("#a8743f", k))
 
 
 def in_7():
     click = symbol("L4_in7_click", [art(small_chest(0))])
     return symbol("L4_in_7", [inst("clickmc", click, frames=1), art(win_caption("A little chest: tap to open it"), 1),
-                              art(small_chest(1), 2), prize(18, 350, 170, 80, 2)],
+                              art(small_chest(1), 2), prize(18, 350, 210, 80, 2), art(win_caption("The little chest is open"), 2)],
                   frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
@@ -1025,8 +1142,7 @@ VIEW_DECOR = {
     3: lambda: [R(340, 30, 240, 342, grad(WOOD, WOOD_D), INK, 4, 6)] + shelf(340, 118, 240) + shelf(340, 200, 240) +
     shelf(340, 290, 240) + books(500, 200, 3) + books(350, 290, 10) + books(350, 200, 6, 60, None) +
     desk(80, 300, 260)[0:1] + rug(330, 440, 140, "#6a4a8a"),
-    4: lambda: rug(330, 440, 150, "#3a4a6a") + [R(240, 280, 90, 92, "#5a4a3a", INK, 3, 4)] +
-    [P([200, 372, 260, 300, 300, 300, 360, 372], "#4a4a5a", INK, 3)],
+    4: lambda: rug(330, 440, 150, "#3a4a6a") + [R(240, 280, 90, 92, "#5a4a3a", INK, 3, 4)],   # the radio's table
 }
 
 VIEW_HOTSPOTS = {1: [10, 8, 3, 9, 2, 6, 1, 5, 4, 7, 11], 2: [16, 17, 20, 14, 15, 22, 21, 19, 18, 13, 12],
@@ -1136,7 +1252,6 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"^InWind\.in_\d\.(obj\d+_0|clickmc)$",
 ]
 TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
-TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
 
 # What this module writes, how each file is checked, whether the level menu opens its door, and the
 # level's name under its picture on the level panel (it names the rooms drawn here).
