@@ -32,6 +32,10 @@ struct Game {
     // The content symbol the document clip is an instance of.
     std::string documentSymbol = "MainTimeline";
 
+    // The files the content folder must hold, each with the symbol it must define; the game does
+    // not start when one is missing, unreadable or without its symbol. Empty hook: none.
+    std::function<std::vector<display::RequiredFile>()> contentFiles;
+
     // Checks the loaded content against what the game needs; returns the problems (none: empty).
     // Empty hook: nothing more to check.
     std::function<std::vector<std::string>(const display::Library& content)> checkContent;

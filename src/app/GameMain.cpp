@@ -34,6 +34,13 @@ void registerMainGame() {
     registerBuiltinLevels();
     Game g;
     g.documentSymbol = "MainTimeline";
+    g.contentFiles = [] {
+        // The main timeline's file, the items' (its symbols are all reached from the others),
+        // then each level's file with its scene clip.
+        std::vector<display::RequiredFile> files{{"main.json", "MainTimeline"}, {"items.json", ""}};
+        for (display::RequiredFile& f : levelContentFiles()) files.push_back(std::move(f));
+        return files;
+    };
     g.checkContent = [](const display::Library& content) { return checkGameContent(content); };
     g.start = [](const display::ClipPtr& document) { MainClass::create(document); };
     g.reset = [] {

@@ -10,7 +10,7 @@
 #include "app/Session.h"
 #include "app/Window.h"
 #include "display/Runtime.h"
-#include "platform/FileRead.h"
+#include "display/FileRead.h"
 #include "platform/Services.h"  // the desktop's browser and network for the game in the window
 
 namespace app {
@@ -161,7 +161,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     // A script is looked at once it is open: a FIFO or a device is refused, never waited on.
     std::string script, why;
     if (!o.script.empty() &&
-        platform::readRegularFile(o.script, kMaxScriptBytes, &script, &why) != platform::ReadResult::Ok) {
+        display::readRegularFile(o.script, kMaxScriptBytes, &script, &why) != display::ReadResult::Ok) {
         err << "fourdoors: cannot read script " << o.script << ": it " << why << std::endl;
         return 2;
     }

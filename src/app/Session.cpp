@@ -17,7 +17,9 @@ bool loadContent(const std::string& dir, const std::string& documentSymbol, std:
         try {
             // Into a fresh library first, so that bad content leaves the loaded one as it was.
             display::Library fresh;
-            fresh.loadDir(dir);  // which checks every reference between the symbols too
+            std::vector<display::RequiredFile> required;
+            if (game().contentFiles) required = game().contentFiles();
+            fresh.loadDir(dir, required);  // which checks every reference between the symbols too
             if (game().checkContent) {
                 std::vector<std::string> problems = game().checkContent(fresh);
                 if (!problems.empty()) {

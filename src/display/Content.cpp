@@ -8,7 +8,6 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -21,6 +20,7 @@
 #include <nlohmann/json.hpp>  // the slow road: files the quick parser refuses, and their messages
 
 #include "display/Cores.h"
+#include "display/FileRead.h"
 #include "display/JsonTree.h"
 
 namespace display {
@@ -400,7 +400,7 @@ class DocumentBuilder {
 public:
     using SymbolFn = std::function<void(const std::string& name, json& value)>;
     explicit DocumentBuilder(json& root, SymbolFn onSymbol = nullptr) : root_(root), onSymbol_(std::move(onSymbol)) {}
-    std::string symbolName, message;  // the first duplicate, if any
+    std::string symbolName, message;  // the first duplicate, or where the nesting went too deep
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -457,6 +457,17 @@ private:
         return true;
     }
     bool open(json&& v) {
+        // The quick parser's cap holds here too: a file of nothing but brackets is refused at
+        // once instead of being built, one level after another, into gigabytes.
+        if (stack_.size() >= static_cast<size_t>(JsonTree::kMaxDepth)) {
+            if (message.empty()) {
+                if (stack_.size() >= 2 && stack_[0].node->is_object() && stack_[0].key && *stack_[0].key == "symbols" &&
+                    stack_[1].key)
+                    symbolName = *stack_[1].key;
+                message = "nests deeper than " + std::to_string(JsonTree::kMaxDepth) + " levels";
+            }
+            return false;
+        }
         stack_.push_back({place(std::move(v)), nullptr});
         return true;
     }
@@ -592,15 +603,12 @@ struct FileJob {
 
     FileJob(std::string f, fs::path base) : file(std::move(f)), baseDir(std::move(base)) {}
 
-    // The whole file in one string, read in large blocks.
+    // The whole file in one string. Only a regular file of at most kMaxContentFileBytes is read:
+    // a FIFO is looked at without waiting for a writer, and a huge file is refused unread.
     void read() {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = std::make_exception_ptr(ContentError(file, "", "cannot read the file"));
-            return;
-        }
-        char block[1 << 16];
-        while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+        std::string why;
+        if (readRegularFile(file, kMaxContentFileBytes, &text, &why) != ReadResult::Ok)
+            error = std::make_exception_ptr(ContentError(file, "", why));
     }
 
     void cut() {
@@ -769,15 +777,29 @@ void shareOut(size_t n, size_t threads, const Work& work) {
 
 }  // namespace
 
-void Library::loadDir(const std::string& dir) {
+void Library::loadDir(const std::string& dir, const std::vector<RequiredFile>& required) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw ContentError(dir, "", "content folder not found");
+    // Every *.json name, whatever it turns out to be (a folder, a FIFO or a link to one is
+    // refused when it is read, not passed over), and every required file, there or not.
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        if (e.path().extension() == ".json") files.push_back(e.path());
     if (ec) throw ContentError(dir, "", "cannot list the content folder: " + ec.message());
+    for (const RequiredFile& r : required) files.push_back(fs::path(dir) / r.name);
     std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     dir_ = dir;
+    // Each required file defines its symbol: a file cut down to {"symbols": {}} is refused by
+    // its own name, before a reference into it is missed elsewhere.
+    auto checkRequired = [&] {
+        for (const RequiredFile& r : required) {
+            if (r.symbol.empty()) continue;
+            SymbolPtr s = find(r.symbol);
+            if (!s || fs::path(s->file).filename() != fs::path(r.name).filename())
+                throw ContentError((fs::path(dir) / r.name).string(), "", "has no symbol '" + r.symbol + "'");
+        }
+    };
     size_t threads = workerThreads();
     if (threads == 1) {
         for (const fs::path& f : files) {
@@ -786,6 +808,7 @@ void Library::loadDir(const std::string& dir) {
             job.convertHere();
             job.addTo(symbols_);
         }
+        checkRequired();
         validate();
         return;
     }
@@ -811,6 +834,7 @@ void Library::loadDir(const std::string& dir) {
         job.finish();
         job.addTo(symbols_);
     }
+    checkRequired();
     validate();
 }
 

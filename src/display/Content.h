@@ -23,10 +23,23 @@ private:
     std::string file_, symbol_;
 };
 
+// The largest content file read: the real ones are about 2 MB together and the largest half a
+// MB, so 32 MB leaves room for much richer levels while a hostile file (50 MB of "[") is refused
+// unread instead of costing seconds and gigabytes.
+inline constexpr size_t kMaxContentFileBytes = 32u * 1024 * 1024;
+
+// A file a content folder must have, and the symbol it must define ("" when any is fine).
+struct RequiredFile {
+    std::string name;  // in the folder, "level1.json"
+    std::string symbol;
+};
+
 class Library : public SymbolSource {
 public:
-    // Loads every *.json file of the folder (sorted by name). Throws ContentError.
-    void loadDir(const std::string& dir);
+    // Loads every *.json entry of the folder (sorted by name) and every required file; each must
+    // be a regular file of at most kMaxContentFileBytes, and each required file must define its
+    // symbol. Throws ContentError, naming the file at fault, before any reference is checked.
+    void loadDir(const std::string& dir, const std::vector<RequiredFile>& required = {});
     // Loads one file, or a JSON text given directly (file names the source in messages).
     void loadFile(const std::string& path);
     void loadText(const std::string& json, const std::string& file);

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Browser.h"   // isWebAddress: the opener's own check of an address
-#include "platform/FileRead.h"  // a settings file is read only when it is a regular file
+#include "display/FileRead.h"  // a settings file is read only when it is a regular file
 
 namespace platform {
 
@@ -303,7 +303,7 @@ bool Settings::apply(const nlohmann::json& object, std::string* error) {
 
 bool Settings::loadFile(const std::string& path, std::string* error) {
     std::string text, why;
-    if (readRegularFile(path, kMaxFileBytes, &text, &why) != ReadResult::Ok) {
+    if (display::readRegularFile(path, kMaxFileBytes, &text, &why) != display::ReadResult::Ok) {
         if (error) *error = "settings file " + path + " " + why;
         return false;
     }

@@ -15,7 +15,7 @@
 #include <signal.h>   // kill(pid, 0): whether the writer of a left-over temporary file still runs
 #include <unistd.h>   // mkostemp, link, fsync, rename
 
-#include "platform/FileRead.h"
+#include "display/FileRead.h"
 #include "platform/JsonDepth.h"
 #include "platform/Settings.h"
 
@@ -260,9 +260,9 @@ void Store::load() {
     const std::string file = path();
     removeStaleTemps(dataDir(), file);
     std::string text, why;
-    switch (readRegularFile(file, kMaxFileBytes, &text, &why)) {
-        case ReadResult::Ok: break;
-        case ReadResult::Absent: return;
+    switch (display::readRegularFile(file, kMaxFileBytes, &text, &why)) {
+        case display::ReadResult::Ok: break;
+        case display::ReadResult::Absent: return;
         default: setAside(file, why); return;
     }
     // Decoding walks the value recursively: a file nested deeper than we ever write is refused

@@ -48,6 +48,11 @@ std::vector<HostileContent> hostileContent() {
          R"({"children": [{"draw": [{"rect": [0, 0, 10, 10], "fill": "#ffffff"}], "glow": {"blur": 1e6}}]})",
          "'blur' must lie within -1000..1000"},
         {"a_mask_of_a_billion", R"({"mask": [0, 0, 1e9, 1e9]})", "'mask' must lie within -100000..100000"},
+        // A comment is not looked into, but it is parsed: past the quick parser's cap the slow one
+        // stops too, instead of building the lists one level after another.
+        {"a_comment_nested_300_deep", R"({"_c": )" + std::string(300, '[') + std::string(300, ']') + "}",
+         "nests deeper than 256 levels"},
+        {"a_comment_nested_200_deep", R"({"_c": )" + std::string(200, '[') + std::string(200, ']') + "}", ""},
     };
 }
 

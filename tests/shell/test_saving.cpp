@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "com/shell/ShellRun.h"
 #include "support/GameTest.h"
 
 using namespace gametest;
@@ -48,6 +49,35 @@ TEST_F(Saving, MainSaveWritesTheChosenRowAndKeepsTheOthers) {
     EXPECT_EQ(screenText("f2"), "3");
     EXPECT_EQ(screenText("f3"), "9");
     EXPECT_EQ(screenText("f4"), "true");
+}
+
+// Every level's row reaches the main store, through MainSaveFun and through the save of the
+// deactivation and the exit dialog, and the other levels' rows stay as the device held them.
+TEST_F(Saving, EachLevelsResumeRowIsSavedAndTheOthersKept) {
+    struct SavePoint {
+        const char* what;
+        void (*save)();
+    };
+    const SavePoint points[] = {{"MainSaveFun", MainClass::MainSaveFun},
+                                {"deactivation or exit dialog", shell::saveOrReset}};
+    for (int n = 1; n <= 4; ++n) {
+        for (const SavePoint& p : points) {
+            SCOPED_TRACE("level " + std::to_string(n) + ", " + p.what);
+            // The table as the device last held it: each row different from the one saved now.
+            for (int k = 1; k <= 4; ++k) MainClass::FrameArr[k] = ResumeRow{k, 0, 0, false};
+            MainClass::MainTableSaveFun();
+            chooseLevel(n);
+            MainClass::CurFrame = 4;
+            MainClass::IdNum = n + 1;
+            MainClass::TopCount = 10 + n;
+            MainClass::DOWNPRESSED = true;
+            p.save();
+            std::vector<json> rows;
+            for (int k = 1; k <= 4; ++k) rows.push_back(k == n ? row(4, n + 1, 10 + n, true) : row(k, 0, 0, false));
+            EXPECT_EQ(reread(kMain)->data()["FrameArr"], table(rows));
+            EXPECT_EQ(screenText("f3"), std::to_string(10 + n));
+        }
+    }
 }
 
 TEST_F(Saving, OnTheFinishPageTheScenesFrameIsSaved) {

@@ -8,6 +8,7 @@ const LevelTables& level4Tables() {
         const std::vector<int> right{0, 1, 0, 0, 0}, both{0, 1, 1, 0, 0}, left{0, 0, 1, 0, 0};
         LevelTables l;
         l.sceneSymbol = "LevelMClip4";
+        l.contentFile = "level1.json";
         l.scriptClass = "Level4";
         l.timerStore = "subLEVEL4shared";
         l.rightFrom = {"", "a1", "a2", "a3", "a4", "a5"};

@@ -7,6 +7,7 @@ const LevelTables& level5Tables() {
         const std::vector<int> right{0, 1, 0, 0, 0}, both{0, 1, 1, 0, 0}, left{0, 0, 1, 0, 0};
         LevelTables l;
         l.sceneSymbol = "LevelMClip5";
+        l.contentFile = "level2.json";
         l.scriptClass = "Level5";
         l.timerStore = "sublevel5shared";  // level 2's store has always been spelt in lower case
         l.rightFrom = {"", "a1", "a2", "a3", "a4", "a5"};

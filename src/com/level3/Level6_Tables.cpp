@@ -7,6 +7,7 @@ const LevelTables& level6Tables() {
         const std::vector<int> right{0, 1, 0, 0, 0}, left{0, 0, 1, 0, 0};
         LevelTables l;
         l.sceneSymbol = "LevelMClip6";
+        l.contentFile = "level3.json";
         l.scriptClass = "Level6";
         l.timerStore = "subLEVEL6shared";
         l.rightFrom = {"", "a1", "a2", "a3", "a4"};

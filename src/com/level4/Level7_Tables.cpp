@@ -7,6 +7,7 @@ const LevelTables& level7Tables() {
         const std::vector<int> both{0, 1, 1, 0, 0}, left{0, 0, 1, 0, 0}, none{0, 0, 0, 0, 0};
         LevelTables l;
         l.sceneSymbol = "LevelMClip7";
+        l.contentFile = "level4.json";
         l.scriptClass = "Level7";
         l.timerStore = "subLEVEL7shared";
         l.rightFrom = {"", "a1", "a2", "a3"};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Globe/GlobeRef.h"
+#include "com/room/LevelScript.h"
 #include "com/room/MainClass.h"
 
 namespace {
@@ -87,4 +88,13 @@ std::vector<std::string> checkGameContent(const display::Library& lib) {
             }
     }
     return problems;
+}
+
+std::vector<display::RequiredFile> levelContentFiles() {
+    std::vector<display::RequiredFile> files;
+    for (int level = 1; level <= 4; ++level) {
+        const LevelTables& t = LevelScript::tables(level);
+        if (!t.contentFile.empty()) files.push_back({t.contentFile, t.sceneSymbol});
+    }
+    return files;
 }

@@ -10,3 +10,6 @@
 
 // The problems found, each naming the symbol and the child; empty when the content is sound.
 std::vector<std::string> checkGameContent(const display::Library& lib);
+
+// The file of each registered level, with the scene clip it must define (from the level tables).
+std::vector<display::RequiredFile> levelContentFiles();

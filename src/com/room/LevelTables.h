@@ -75,6 +75,7 @@ struct TwoItemTargetRule {
 
 struct LevelTables {
     std::string sceneSymbol;  // SWCArr: the scene clip's symbol
+    std::string contentFile;  // the content file that defines the scene clip ("level1.json")
     std::string scriptClass;  // SWCClassArr: the name of the level script instance
     std::string timerStore;   // the timer and score store
     // RIGHTArr / RIGHTGOArr rows: Right moves from rightFrom[i] to rightTo[i] (index 0 unused);

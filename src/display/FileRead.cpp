@@ -1,5 +1,5 @@
 // Reading regular files only, with a size limit: see FileRead.h.
-#include "platform/FileRead.h"
+#include "display/FileRead.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>   // fstat: what the name turned out to be, once it is open
 #include <unistd.h>
 
-namespace platform {
+namespace display {
 
 namespace {
 
@@ -77,4 +77,4 @@ ReadResult readRegularFile(const std::string& path, size_t maxBytes, std::string
     return ReadResult::Ok;
 }
 
-}  // namespace platform
+}  // namespace display

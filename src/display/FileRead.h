@@ -1,11 +1,13 @@
 #pragma once
-// Reading a file that anyone may have put in our way: the player's data folder, a settings file,
-// a scenario. Only a regular file is read (never a FIFO, a device or a folder, which could block
-// or never end), and never more than a limit, so a hostile name cannot hang or exhaust the game.
+// Reading a file that anyone may have put in our way: a content folder, the player's data
+// folder, a settings file, a scenario. Only a regular file is read (never a FIFO, a device or a
+// folder, which could block or never end), and never more than a limit, so a hostile name cannot
+// hang or exhaust the game. It lives with the display runtime, the lowest layer, so that content
+// loading reads its files the same way the platform's stores and the app do.
 #include <cstddef>
 #include <string>
 
-namespace platform {
+namespace display {
 
 enum class ReadResult {
     Ok,          // *text holds the whole file
@@ -19,4 +21,4 @@ enum class ReadResult {
 // a few words ("is a folder", "is larger than 4 MB", "cannot be read (Permission denied)").
 ReadResult readRegularFile(const std::string& path, size_t maxBytes, std::string* text, std::string* why);
 
-}  // namespace platform
+}  // namespace display
