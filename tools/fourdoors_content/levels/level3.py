@@ -207,7 +207,7 @@ def click(name, prims):
 # View 1, the entrance hall: m1 .. m7 and the bell (item 15)
 # =============================================================================================
 # m1: the counter box: four tap dials; the chest's note (window "a1") says 7, 3, 5, 3.
-M1_NAME = label_plate("COUNTER BOX", 140, 204, 124)
+M1_NAME = label_plate("COUNTER BOX", 140, 204, 140, 15)
 symbol("L3_m1_2", [art(box(80, 92, 120, 86) + M1_NAME, (1, 2)),
                    *[art(Map(92 + i * 26, 112, 0.32).prims(counter_face(0)), 1) for i in range(4)],
                    art(box(80, 92, 120, 86, t=1) + M1_NAME, 2), item("obj1_0", 1, 145, 135, 44, 2)],
@@ -267,7 +267,7 @@ symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL"
 S.hotspot(2, 1, "L3_m2_1", room_sym="L3_m2_2")
 
 # m3: the wall box: a cover, then three tap dials; the poster (m7) says 4, 5, 8. Gives the card.
-M3_NAME = label_plate("WALL BOX", 438, 74, 100)
+M3_NAME = label_plate("WALL BOX", 438, 74, 112, 15)
 symbol("L3_m3_2", [art(box(390, 96, 96, 74, "#6f8a7c") + M3_NAME, (1, 2)), art(box(390, 96, 96, 74, "#6f8a7c", 1) + M3_NAME, 2),
                    item("obj3_0", 3, 438, 133, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
@@ -358,7 +358,7 @@ NEAR6 = (212, 60, 2.3)
 symbol("L3_m6_1", [S.backdrop(1, 12),
                    art(console(*NEAR6, False, 0, 0) + caption(["Insert", "a card"], 600, 150, 150), 1), hit("hitMc", 250, 58, 200, 80, 1),
                    *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 175, 8 + 4 * f), f) for f in (2, 3, 4)],
-                   art(console(*NEAR6, False, 0, 0, lever=False, read=True) + caption(["Pull the", "lever across"], 600, 150, 150), 5),
+                   art(console(*NEAR6, False, 0, 0, lever=False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now pull the", "lever across."], 600, 190, 150, 15), 5),
                    inst("ClickMc", "L3_m6_Lever", frames=5),
                    *[art(console(*NEAR6, False, t / 5, t / 5, read=True), f) for f, t in zip(range(6, 11), range(1, 6))],
                    art(console(*NEAR6, False, 1, 1, read=True) + caption(["Take the", "chest"], 600, 150, 150), (11, 12)),
@@ -446,7 +446,7 @@ moving("L3_laserline", lambda t: laser_art(t == 0 or (t < 0.7 and int(t * 12) % 
 # m8: the gate's keypad, twelve keys; m5's cupboard says 2 3 6 5. A wrong key clears it.
 def keypad_body(x, y, w, h, shown, colour):
     return [R(x, y, w, h, grad("#59657a", "#2c3340"), INK, 3, 12), R(x + 20, y + 14, w - 40, 44, "#0e1a14", "#7a8aa0", 2, 6),
-            TC(shown, x + w / 2, y + 18, w - 40, 28, colour, True)]
+            TC(shown, x + w / 2, y + 36, w - 40, 26, colour, True)]
 
 
 # The display shows no entry (no state for it): the keys stay lit as pressed, and the caption says so.
@@ -485,7 +485,7 @@ symbol("L3_m9_1", [S.backdrop(2, 10),
                    art(control_box(*NEAR9, False, 0, False) + caption(["A card", "goes in the", "reader"], 600, 120, 150), 1),
                    hit("hitMc", 262, 44, 176, 64, 1),
                    *[art(control_box(*NEAR9, True, 0, False) + sparkle(282, 150, 6 + 4 * f), f) for f in (2, 3, 4)],
-                   art(control_box(*NEAR9, False, 0, False, read=True) + caption(["Card read.", "Now a key", "in the lock"], 600, 240, 150), 5),
+                   art(control_box(*NEAR9, False, 0, False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now a key", "in the lock."], 600, 220, 150, 15), 5),
                    hit("hitMc1", 302, 186, 100, 104, 5),
                    *[art(control_box(*NEAR9, False, t / 4, t == 4, read=True), f) for f, t in zip(range(6, 10), range(1, 5))],
                    art(control_box(*NEAR9, False, 1, True, read=True) + caption(["Laser off"], 600, 240, 150), 10)],
@@ -592,7 +592,9 @@ def shape_lock(x, y, s, t):
     m = Map(x, y, s)
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#8a7aa0", t)
     if t == 0:
-        out += shapes_row(m.x(18), m.y(44), [1, 1, 1, 1], m.d(8), m.d(19))
+        for i in range(4):
+            out += m.prims([E(26 + i * 19, 44, 9, 9, "#f6f1e2", INK, 1.5)])
+        out += shapes_row(m.x(26), m.y(44), [1, 1, 1, 1], m.d(6), m.d(19))
     return out
 
 
@@ -834,7 +836,7 @@ def gears(x, y, s, gear, turn):
 def knob_plate(x, y):
     out = [R(x, y, 420, 102, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("TURN THE KNOB TO 1, 2, 3, 4", x + 210, y + 15, 420, 16, INK, True)]
     for i, a in enumerate((-90, 0, 120, -30)):
-        out += knob_glyph(x + 70 + i * 95, y + 64, 28, a, i + 1)
+        out += knob_glyph(x + 70 + i * 95, y + 68, 26, a, i + 1)
     return out
 
 
@@ -912,11 +914,10 @@ M21_NAME = label_plate("HATCH", 105, 222, 80)   # the lever's lamp shows the flo
 symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0) + M21_NAME, 1), art(lever(70, 96, 1.0, 1) + M21_NAME, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m21_Lever", clear_backing([L([350, 180, 410, 76], INK, 19), E(410, 76, 29, 29, RED, INK, 3)]))
-symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + label_plate("FLOOR HATCH", 350, 335, 170) +
-                        caption(["PULL DOWN"], 580, 200, 150), 1),
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + caption(["PULL DOWN:", "it unlocks", "the floor", "hatch"], 580, 200, 150), 1),
                     inst("ClickMc", "L3_m21_Lever", frames=1),
-                    *[art(lever(245, 15, 3.0, t / 5) + label_plate("FLOOR HATCH", 350, 335, 170), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(lever(245, 15, 3.0, 1) + label_plate("FLOOR HATCH", 350, 335, 170) +
+                    *[art(lever(245, 15, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(lever(245, 15, 3.0, 1) +
                         caption(["The floor", "hatch is", "unlocked:", "tap it"], 580, 150, 150), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(21, 5, "L3_m21_1", room_sym="L3_m21_2")
@@ -1014,7 +1015,7 @@ S.hotspot(25, 5, "L3_m25_1", room_sym="L3_m25_2")
 # The close-up window "InWind": one close-up per item that opens (frames 1..5), "empty" on 6.
 # While open it darkens and covers the room and its arrows and takes their touches (modal).
 # =============================================================================================
-PANEL = (40, 50, 620, 390)
+PANEL = (40, 56, 620, 384)   # below the bar's buttons
 
 
 def window_frame():
@@ -1064,7 +1065,7 @@ def map_art(ink, shown):
     if shown:
         out += [L([420, 170, 460, 210], RED, 8), L([460, 170, 420, 210], RED, 8)]
     else:
-        out += [E(440, 190, 46, 46, None, "#8a7a60", 3), TC("?", 440, 166, 80, 40, "#8a7a60", True)]
+        out += [E(440, 190, 46, 46, None, "#8a7a60", 3), TC("?", 440, 190, 80, 40, "#8a7a60", True)]
     return out
 
 
