@@ -483,7 +483,7 @@ symbol("L3_m9_2", [art(control_box(*M9_ROOM, False, 0, False), 1), art(control_b
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m9_1", [S.backdrop(2, 10),
                    art(control_box(*NEAR9, False, 0, False) + caption(["A card", "goes in the", "reader"], 600, 120, 150), 1),
-                   hit("hitMc", 262, 44, 176, 64, 1),
+                   hit("hitMc", 262, 44, 184, 64, 1),
                    *[art(control_box(*NEAR9, True, 0, False) + sparkle(282, 150, 6 + 4 * f), f) for f in (2, 3, 4)],
                    art(control_box(*NEAR9, False, 0, False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now a key", "in the lock."], 600, 220, 150, 15), 5),
                    hit("hitMc1", 302, 186, 100, 104, 5),
@@ -593,8 +593,8 @@ def shape_lock(x, y, s, t):
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#8a7aa0", t)
     if t == 0:
         for i in range(4):
-            out += m.prims([E(26 + i * 19, 44, 9, 9, "#f6f1e2", INK, 1.5)])
-        out += shapes_row(m.x(26), m.y(44), [1, 1, 1, 1], m.d(6), m.d(19))
+            out += m.prims([E(22 + i * 18, 44, 8, 8, "#f6f1e2", INK, 1.5)])
+        out += shapes_row(m.x(22), m.y(44), [1, 1, 1, 1], m.d(5), m.d(18))
     return out
 
 
@@ -670,12 +670,12 @@ def number_lock(x, y, s, t=0.0):
 
 def lock14(t):
     """The number lock (its four dials) and, right of it, the compartment it opens."""
-    return box(120, 60, 370, 250, "#8d99a6", 0) + box(510, 60, 150, 250, "#8d99a6", t)
+    return box(120, 60, 370, 250, "#8d99a6", 0, handle=False) + box(510, 60, 150, 250, "#8d99a6", t)
 
 
 click("L3_m14_Face", [R(120, 60, 370, 250, "#00000001", None), *label_plate("SET THE NUMBERS", 305, 330, 210)])
 symbol("L3_m14_1", [S.backdrop(3, 9), art(lock14(0) + number_lock(145, 90, 2.1), 1), inst("ClickMc", "L3_m14_Face", frames=1),
-                    art(lock14(0) + label_plate("TAP TO TURN", 305, 330, 170), 2),
+                    art(lock14(0) + caption(["Tap a number to turn it.", "The red book has the code."], 305, 338, 300, 15), 2),
                     *[inst("d%d" % i, "L3_NumberDial", 142 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
                     art(lock14(0) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], 3),
                     *[art(lock14(t / 5) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], f) for f, t in zip(range(4, 9), range(1, 6))],
@@ -772,14 +772,14 @@ def screw_panel(x, y, s, t):
     return out
 
 
-symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2)],
+symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2), item(None, 11, 265, 177, 34, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 NEAR18 = (194, 60, 2.84)
 symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(*NEAR18, 0) + caption(["Screwed", "shut"], 610, 160, 140), 1),
                     hit("hitMc", 194, 60, 312, 239, 1),
                     *[art(screw_panel(*NEAR18, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
                     art(screw_panel(*NEAR18, 1) + label_plate("1st   2nd   3rd   4th", 350, 325, 300) +
-                        caption(["The shape", "lock's", "order"], 610, 160, 140), 7)],
+                        caption(["The shape", "lock's", "order"], 610, 160, 140), 7), item(None, 11, 450, 272, 64, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(18, 4, "L3_m18_1", room_sym="L3_m18_2")
 
