@@ -20,7 +20,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, shadow_under, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, keypad_key_faces, lamp_art, shape_glyph
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table, names as ds
+from ..checker import SCENE_TOUCH, Table, closeups_have_captions, names as ds
 
 FLOOR_Y = 372
 # One wall colour per room: pale steel hall, dark corridor, khaki workshop, green engine room,
@@ -1209,7 +1209,9 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m19_1\.a1$",
     r"^Clip5\.ExitMc\.ClickMc$",
 ] + SCENE_TOUCH["tappable"][3:]
-TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
+# Every close-up, and every close-up of the item window, carries its caption.
+TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, extra=[closeups_have_captions(SCENE_TOUCH["closeups"] + [r"^InWind\.in_\d$"])],
+              **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, and whether the level menu opens its door.
 OUTPUTS = [S.lib]
