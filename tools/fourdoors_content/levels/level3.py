@@ -905,15 +905,15 @@ def lever(x, y, s, t, handle=True):
     a = math.radians(30 + 120 * t)   # from up to down, over the right
     out = m.prims([R(0, 0, 70, 110, grad("#8d99a6", "#4f5966"), INK, 3, 6), R(30, 20, 10, 70, DARK, INK, 1.5, 4)])
     if handle:
-        out += m.prims([L([35, 55, 35 + 40 * math.sin(a), 55 - 40 * math.cos(a)], INK, 6),
-                        E(35 + 40 * math.sin(a), 55 - 40 * math.cos(a), 9, 9, RED, INK, 2)])
+        out += m.prims([L([35, 55, 35 + 32 * math.sin(a), 55 - 32 * math.cos(a)], INK, 6),
+                        E(35 + 32 * math.sin(a), 55 - 32 * math.cos(a), 9, 9, RED, INK, 2)])
     return out + lamp_dot(m.x(35), m.y(100), 4 * s, t >= 1)
 
 
 M21_NAME = label_plate("HATCH", 105, 222, 80)   # the lever's lamp shows the floor hatch's lock
 symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0) + M21_NAME, 1), art(lever(70, 96, 1.0, 1) + M21_NAME, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m21_Lever", clear_backing([L([350, 180, 410, 76], INK, 19), E(410, 76, 29, 29, RED, INK, 3)]))
+click("L3_m21_Lever", clear_backing([L([350, 180, 398, 97], INK, 19), E(398, 97, 29, 29, RED, INK, 3)]))
 symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + caption(["PULL DOWN:", "it unlocks", "the floor", "hatch"], 580, 200, 150), 1),
                     inst("ClickMc", "L3_m21_Lever", frames=1),
                     *[art(lever(245, 15, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
