@@ -971,7 +971,7 @@ def letter_lock(x, y, s, t):
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#a0708a", t)
     if t == 0:
         for i in range(4):
-            out += m.prims([R(6 + i * 21, 30, 18, 26, "#f8f4e6", INK, 1.5, 3), TC("A", 15 + i * 21, 43, 18, 14, INK, True)])
+            out += m.prims([R(6 + i * 20, 30, 17, 26, "#f8f4e6", INK, 1.5, 3), TC("A", 14.5 + i * 20, 43, 17, 14, INK, True)])
     return out
 
 
@@ -1051,8 +1051,9 @@ symbol("L3_in_3", [inst("ClickMc", "L3_in3_Cover", frames=1),
 click("L3_in4_Look", clear_backing([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6),
                                     TC("...tiny scratches...", 350, 210, 360, 16, INK), *label_plate("LOOK CLOSER", 350, 320, 160)]))
 symbol("L3_in_4", [inst("ClickMc", "L3_in4_Look", frames=1),
-                   art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 220, 130, 130, grad("#e8f4fa", GLASS), INK, 8),
-                        TC("C  E  G  D", 350, 196, 240, 44, INK, True), L([440, 320, 520, 400], INK, 16)], 2)],
+                   art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 228, 118, 118, grad("#e8f4fa", GLASS), INK, 8),
+                        TC("C  E  G  D", 350, 210, 220, 40, INK, True), L([433, 311, 520, 398], INK, 16),
+                        *label_plate("FOR THE LETTER LOCK", 350, 88, 230)], 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
