@@ -9,7 +9,10 @@ the exit. The item drawings "L3Item1".."L3Item18" are in items.json; here they a
 Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap lies in the bottom
 50 units, under the level panel's bar (x 0..242, y 0..58) or the countdown (x 596..700, y 0..50);
 every thing tapped is at least 48 by 48. In close-ups the Down arrow (x 322..378, y 370..426) has
-nothing drawn or tapped under it. The checker's touch table (TAPPABLE, at the end) checks all this.
+nothing drawn or tapped under it, nor have the bar's buttons (x 5..235, y 3..51) and the counters
+(x 598..698, y 2..50): a wide close-up starts below y 52, only its middle may reach higher. Every
+close-up has a caption that says what to do (caption()). The checker's table (TABLE, at the end)
+checks all this.
 """
 import math
 
@@ -258,7 +261,7 @@ def bell_on_hook(frames, alpha=None):
     return c
 
 
-symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL", 226, 260, 170), 1),
+symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + caption(["Hang the bell:", "its ring opens", "the cabinet"], 130, 280, 160), 1),
                    bell_on_hook(1, 0.3), hit("hitMc", 170, 120, 110, 110, 1),
                    *[art(m2_art(0) + sparkle(280, 140, 14 + 4 * (f % 2)), f) for f in (2, 3)], bell_on_hook((2, 7)),
                    *[art(m2_art(t / 4), f) for f, t in zip(range(4, 8), range(1, 5))],
