@@ -561,7 +561,7 @@ def safe(x, y, s, t, shown="", colour=GLOW_GREEN):
     if t == 0:
         out += m.prims([R(70, 16, 40, 20, "#0e1a14", "#7a8aa0", 1.5, 3)])
         if shown:
-            out += m.prims([TC(shown, 90, 16, 40, 12, colour, True)])
+            out += m.prims([TC(shown, 90, 26, 40, 10, colour, True)])
     return out
 
 
