@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, os.environ.get("FOURDOORS_TOOLS", os.path.join(os.path.dirname(__file__), "..", "..", "tools")))
 
-from fourdoors_content.checker import Table, check, text_clear_of_covers   # noqa: E402
+from fourdoors_content.checker import Table, check, closeups_have_captions, text_clear_of_covers   # noqa: E402
 
 
 def scene():
@@ -184,6 +184,24 @@ class TextTest(unittest.TestCase):
                 change(s)
                 self.assertEqual(check(s, self.table),
                                  ['Clip1.m1.m1_1: text "Tap the scroll to read it" lies under the bar'])
+
+
+class CaptionTest(unittest.TestCase):
+    """Every close-up says what to do there, in itself or in a clip it holds (a cover's label)."""
+    table = copy.copy(TOUCH)
+    table.extra = [closeups_have_captions(TOUCH.closeups)]
+
+    def test_a_caption_in_the_close_up_or_in_a_clip_it_holds_has_no_problem(self):
+        in_reward = lambda s: s["Reward"]["children"].append(
+            {"draw": [{"text": "Take it", "box": [0, 0, 30, 20], "size": 16}]})
+        for what, change in [("drawn in the close-up", with_text(150, 300, 400)), ("in the reward it holds", in_reward)]:
+            with self.subTest(what):
+                s = touch_scene()
+                change(s)
+                self.assertEqual(check(s, self.table), [])
+
+    def test_a_close_up_without_any_text_is_named(self):
+        self.assertEqual(check(touch_scene(), self.table), ["Clip1.m1.m1_1: close-up without a caption"])
 
 
 if __name__ == "__main__":

@@ -359,6 +359,27 @@ def text_clear_of_covers(covers):
     return check_texts
 
 
+def closeups_have_captions(patterns):
+    """An extra check: every close-up (an instance whose path matches one of the patterns) sets
+    at least one line of text, in itself or in the clips it holds: its caption, which says what
+    to do there."""
+    def texts_in(ct, sym, depth=0):
+        if depth > 16:
+            return False
+        for c in ct.syms[sym]["children"]:
+            if any("text" in prim for prim in c.get("draw", [])):
+                return True
+            if "symbol" in c and c["symbol"] in ct.syms and texts_in(ct, c["symbol"], depth + 1):
+                return True
+        return False
+
+    def check_captions(ct):
+        wanted = [re.compile(p) for p in patterns]
+        return ["%s: close-up without a caption" % path for path, sym, _, _, _ in instances(ct)
+                if any(w.search(path) for w in wanted) and not texts_in(ct, sym)]
+    return check_captions
+
+
 def check(symbols, table):
     """Every problem of the content (a file's "symbols") against the table, as lines."""
     ct = Content(symbols, table.root)

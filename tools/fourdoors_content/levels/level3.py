@@ -9,7 +9,10 @@ the exit. The item drawings "L3Item1".."L3Item18" are in items.json; here they a
 Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap lies in the bottom
 50 units, under the level panel's bar (x 0..242, y 0..58) or the countdown (x 596..700, y 0..50);
 every thing tapped is at least 48 by 48. In close-ups the Down arrow (x 322..378, y 370..426) has
-nothing drawn or tapped under it. The checker's touch table (TAPPABLE, at the end) checks all this.
+nothing drawn or tapped under it, nor have the bar's buttons (x 5..235, y 3..51) and the counters
+(x 598..698, y 2..50): a wide close-up starts below y 52, only its middle may reach higher. Every
+close-up has a caption that says what to do (caption()). The checker's table (TABLE, at the end)
+checks all this.
 """
 import math
 
@@ -20,7 +23,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, shadow_under, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, keypad_key_faces, lamp_art, shape_glyph
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table, names as ds
+from ..checker import SCENE_TOUCH, Table, closeups_have_captions, names as ds
 
 FLOOR_Y = 372
 # One wall colour per room: pale steel hall, dark corridor, khaki workshop, green engine room,
@@ -76,14 +79,14 @@ symbol, item, hit = S.symbol, S.item, S.hit
 # ---------------------------------------------------------------------------------------------
 # Things the rooms are made of
 # ---------------------------------------------------------------------------------------------
-def box(x, y, w, h, body=STEEL, t=0.0, inner=DARK, hinge="left"):
+def box(x, y, w, h, body=STEEL, t=0.0, inner=DARK, hinge="left", handle=True):
     """A steel box whose door swings open on its hinge as t goes from 0 to 1."""
     p = [R(x - 5, y - 5, w + 10, h + 10, grad(lighten(body, 0.25), darken(body, 0.3)), INK, 3, 8),
          R(x + 5, y + 5, w - 10, h - 10, inner, INK, 2, 4)]
     dw = (w - 10) * (1 - 0.88 * t)
     dx = x + 5 if hinge == "left" else x + w - 5 - dw
     p.append(R(dx, y + 5, dw, h - 10, grad(lighten(body, 0.4), body, 0), INK, 2, 4))
-    if t < 0.5:
+    if t < 0.5 and handle:
         hx = dx + dw - 16 if hinge == "left" else dx + 8
         p.append(R(hx, y + h / 2 - 16, 9, 32, METAL_L, INK, 1.5, 3))
     return p
@@ -96,6 +99,18 @@ def lamp_dot(cx, cy, r, on_):
 
 def label_plate(text, cx, cy, w, size=16):
     return [R(cx - w / 2, cy - 13, w, 26, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5), TC(text, cx, cy, w, size, INK, True)]
+
+
+def caption(lines, cx, cy, w, size=16):
+    """What to do here, on a plate: one line, or several (a list), centred on (cx, cy)."""
+    if isinstance(lines, str):
+        lines = [lines]
+    lh = size + 4
+    h = 10 + lh * len(lines)
+    out = [R(cx - w / 2, cy - h / 2, w, h, grad("#f3f0e6", "#cfc8b4"), INK, 2, 5)]
+    for i, t in enumerate(lines):
+        out.append(TC(t, cx, cy - h / 2 + 5 + lh / 2 + i * lh, w - 8, size, INK, True))
+    return out
 
 
 def counter_face(d):
@@ -195,27 +210,28 @@ def click(name, prims):
 # View 1, the entrance hall: m1 .. m7 and the bell (item 15)
 # =============================================================================================
 # m1: the counter box: four tap dials; the chest's note (window "a1") says 7, 3, 5, 3.
-symbol("L3_m1_2", [art(box(80, 92, 120, 86), (1, 2)),
+M1_NAME = label_plate("COUNTER BOX", 140, 204, 140, 15)
+symbol("L3_m1_2", [art(box(80, 92, 120, 86) + M1_NAME, (1, 2)),
                    *[art(Map(92 + i * 26, 112, 0.32).prims(counter_face(0)), 1) for i in range(4)],
-                   art(box(80, 92, 120, 86, t=1), 2), item("obj1_0", 1, 145, 135, 44, 2)],
+                   art(box(80, 92, 120, 86, t=1) + M1_NAME, 2), item("obj1_0", 1, 145, 135, 44, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-M1_BOX = (150, 90, 400, 250)
+M1_BOX = (150, 96, 400, 236)
 
 
 def m1_art(t):
     x, y, w, h = M1_BOX
-    out = box(x, y, w, h, t=t)
+    out = box(x, y, w, h, t=t) + label_plate("COUNTER BOX", 350, 76, 160)
     if t == 0:
-        out += label_plate("TAP THE DIALS", 350, 300, 190)
+        out += caption(["Tap each dial its count, first to last.", "Wrong? Press Down and start again."], 350, 295, 380)
     else:
-        out += solved_strip([7, 3, 5, 3], 26)
+        out += solved_strip([7, 3, 5, 3], 112)
     return out
 
 
 symbol("L3_m1_1", [S.backdrop(1, 7), art(m1_art(0), 1),
-                   *[inst("d%d" % i, "L3_Counter", 190 + (i - 1) * 85, 150, 1) for i in range(1, 5)],
+                   *[inst("d%d" % i, "L3_Counter", 190 + (i - 1) * 85, 140, 1) for i in range(1, 5)],
                    *[art(m1_art(t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                   art(m1_art(1), 7), item("obj1_0", 1, 380, 220, 110, 7)],
+                   art(m1_art(1), 7), item("obj1_0", 1, 380, 232, 100, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(1, 1, "L3_m1_1", room_sym="L3_m1_2")
 
@@ -245,7 +261,7 @@ def bell_on_hook(frames, alpha=None):
     return c
 
 
-symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL", 226, 260, 170), 1),
+symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + caption(["Hang the bell:", "its ring opens", "the cabinet"], 130, 280, 160), 1),
                    bell_on_hook(1, 0.3), hit("hitMc", 170, 120, 110, 110, 1),
                    *[art(m2_art(0) + sparkle(280, 140, 14 + 4 * (f % 2)), f) for f in (2, 3)], bell_on_hook((2, 7)),
                    *[art(m2_art(t / 4), f) for f, t in zip(range(4, 8), range(1, 5))],
@@ -254,14 +270,15 @@ symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + label_plate("HANG THE BELL"
 S.hotspot(2, 1, "L3_m2_1", room_sym="L3_m2_2")
 
 # m3: the wall box: a cover, then three tap dials; the poster (m7) says 4, 5, 8. Gives the card.
-symbol("L3_m3_2", [art(box(390, 96, 96, 74, "#6f8a7c"), (1, 2)), art(box(390, 96, 96, 74, "#6f8a7c", 1), 2),
+M3_NAME = label_plate("WALL BOX", 438, 74, 112, 15)
+symbol("L3_m3_2", [art(box(390, 96, 96, 74, "#6f8a7c") + M3_NAME, (1, 2)), art(box(390, 96, 96, 74, "#6f8a7c", 1) + M3_NAME, 2),
                    item("obj3_0", 3, 438, 133, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
 def m3_art(t):
-    out = box(170, 80, 360, 250, "#6f8a7c", t)
+    out = box(170, 80, 360, 250, "#6f8a7c", t) + label_plate("WALL BOX", 350, 62, 130)
     if t > 0:
-        out += solved_strip([4, 5, 8], 14)
+        out += solved_strip([4, 5, 8], 96)
     return out
 
 
@@ -269,9 +286,9 @@ click("L3_m3_Cover", [R(190, 100, 320, 210, grad("#9fb8aa", "#6f8a7c"), INK, 3, 
                       *label_plate("OPEN THE COVER", 350, 205, 210)])
 symbol("L3_m3_1", [S.backdrop(1, 9), art(m3_art(0), (1, 2)), inst("ClickMc", "L3_m3_Cover", frames=1),
                    *[inst("d%d" % i, "L3_Counter", 220 + (i - 1) * 95, 150, 2) for i in range(1, 4)],
-                   art(label_plate("TAP THE DIALS", 350, 300, 190), 2),
+                   art(caption(["Tap each dial its count, first to last.", "Wrong? Press Down and start again."], 350, 290, 340, 15), 2),
                    *[art(m3_art(t / 5), f) for f, t in zip(range(3, 8), range(1, 6))],
-                   art(m3_art(1), (8, 9)), item("obj3_0", 3, 380, 210, 110, 9)],
+                   art(m3_art(1), (8, 9)), item("obj3_0", 3, 380, 230, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(3, 1, "L3_m3_1", room_sym="L3_m3_2")
 
@@ -289,11 +306,12 @@ def pedestal(x, y, s, t, heart):
 
 symbol("L3_m4_2", [art(pedestal(110, 266, 0.8, 0, False), 1), art(pedestal(110, 266, 0.8, 1, True), 2),
                    item("obj4_0", 4, 150, 360, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(235, 50, 2.3, 0, False) + label_plate("A HEART FITS HERE", 350, 36, 230), 1),
-                   hit("hitMc", 300, 95, 100, 90, 1),
-                   *[art(pedestal(235, 50, 2.3, t / 5, True) + sparkle(350, 140, 10 + 3 * t), f)
+symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(240, 58, 2.2, 0, False) + caption(["A heart", "fits here"], 600, 150, 150), 1),
+                   hit("hitMc", 296, 106, 108, 84, 1),
+                   *[art(pedestal(240, 58, 2.2, t / 5, True) + sparkle(350, 150, 10 + 3 * t), f)
                      for f, t in zip(range(2, 7), range(1, 6))],
-                   art(pedestal(235, 50, 2.3, 1, True), 7), item("obj4_0", 4, 350, 300, 60, 7)],
+                   art(pedestal(240, 58, 2.2, 1, True) + caption(["Take the", "marble"], 600, 150, 150), 7),
+                   item("obj4_0", 4, 350, 300, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(4, 1, "L3_m4_1", room_sym="L3_m4_2")
 
@@ -319,11 +337,13 @@ S.hotspot(5, 1, "L3_m5_1", room_sym="L3_m5_2")
 
 
 # m6: the card console: the green card (item 3) in its slot, then the lever, opens the tray on the chest (item 5).
-def console(x, y, s, card, lever_t, tray_t, lever=True):
+def console(x, y, s, card, lever_t, tray_t, lever=True, read=None):
+    """read: the card was read (its lamp lit); the card itself is drawn only while card is true."""
     m = Map(x, y, s)
+    read = card if read is None else read
     out = m.prims([R(0, 0, 120, 120, grad("#8d99a6", "#55606c"), INK, 3, 8), R(20, 18, 80, 12, DARK, INK, 2, 3),
                    R(10, 84 + 20 * tray_t, 100, 26, grad("#b8c0c8", "#7a838c"), INK, 2, 4)])
-    out += lamp_dot(m.x(108), m.y(44), 5 * s, card)
+    out += lamp_dot(m.x(108), m.y(44), 5 * s, read)
     if card:
         out += m.prims([R(36, 4, 48, 20, GREEN, INK, 2, 3)])
     a = math.radians(-50 + 100 * lever_t)
@@ -333,18 +353,19 @@ def console(x, y, s, card, lever_t, tray_t, lever=True):
     return out + m.prims([E(60, 60, 8, 8, METAL_D, INK, 2)])
 
 
-symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, True, 0, 0), 2),
-                   art(console(230, 248, 0.95, True, 1, 1), 3), item("obj5_0", 5, 287, 355, 26, 3)],
+symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, False, 0, 0, read=True), 2),
+                   art(console(230, 248, 0.95, False, 1, 1, read=True), 3), item("obj5_0", 5, 287, 355, 26, 3)],
        frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
-click("L3_m6_Lever", clear_backing([L([350, 194, 285, 139], INK, 16), E(285, 139, 24, 24, RED, INK, 3)]))
-NEAR6 = (206, 50, 2.4)
+click("L3_m6_Lever", clear_backing([L([350, 198, 290, 148], INK, 16), E(290, 148, 24, 24, RED, INK, 3)]))
+NEAR6 = (212, 60, 2.3)
 symbol("L3_m6_1", [S.backdrop(1, 12),
-                   art(console(*NEAR6, False, 0, 0) + label_plate("INSERT A CARD", 350, 36, 200), 1), hit("hitMc", 290, 45, 120, 70, 1),
-                   *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 170, 8 + 4 * f), f) for f in (2, 3, 4)],
-                   art(console(*NEAR6, True, 0, 0, lever=False) + label_plate("PULL THE LEVER", 350, 36, 200), 5),
+                   art(console(*NEAR6, False, 0, 0) + caption(["Insert", "a card"], 600, 150, 150), 1), hit("hitMc", 250, 58, 200, 80, 1),
+                   *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 175, 8 + 4 * f), f) for f in (2, 3, 4)],
+                   art(console(*NEAR6, False, 0, 0, lever=False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now pull the", "lever across."], 600, 190, 150, 15), 5),
                    inst("ClickMc", "L3_m6_Lever", frames=5),
-                   *[art(console(*NEAR6, True, t / 5, t / 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                   art(console(*NEAR6, True, 1, 1), (11, 12)), item("obj5_0", 5, 350, 300, 64, 12)],
+                   *[art(console(*NEAR6, False, t / 5, t / 5, read=True), f) for f, t in zip(range(6, 11), range(1, 6))],
+                   art(console(*NEAR6, False, 1, 1, read=True) + caption(["Take the", "chest"], 600, 150, 150), (11, 12)),
+                   item("obj5_0", 5, 350, 305, 64, 12)],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 
@@ -356,11 +377,12 @@ def poster(x, y, s):
     for i, n in enumerate((4, 5, 8)):
         out += Map(x + (10 + i * 36) * s, y + 36 * s, 0.42 * s).prims(counter_face(0))
         out += m.prims([TC("x%d" % n, 25 + i * 36, 80, 34, 16, RED, True)])
-    out += m.prims([TC("1 - 2 - 3", 60, 108, 120, 14, INK, True)])
+    out += m.prims([TC("LEFT TO RIGHT", 60, 108, 120, 13, INK, True)])
     return out
 
 
-symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(212, 36, 2.3))], labels=labels_of(("a1", 1)))
+symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(224, 58, 2.1) + caption(["Taps for the", "wall box's", "dials"], 610, 200, 150))],
+       labels=labels_of(("a1", 1)))
 S.hotspot(7, 1, "L3_m7_1", room_art=poster(510, 66, 0.8))
 
 VIEW1_DECOR = [R(300, 40, 80, 14, "#fff8d0", INK, 2, 7), L([340, 14, 340, 40], INK, 2)] + \
@@ -410,27 +432,44 @@ def laser_art(on_, flicker=1.0):
     return out
 
 
-moving("L3_laserline", lambda t: laser_art(t == 0 or (t < 0.7 and int(t * 12) % 2 == 1), 1 - t), 16)
+M9_ROOM = (90, 200, 0.8)   # where m9's room picture draws the laser's control box
+
+
+def m9_key_in(t):
+    """The blue key left turned in the laser's control box (m9's room picture), with its lamp lit."""
+    if t < 1:
+        return []
+    m = Map(*M9_ROOM)
+    return m.prims([L([60, 100, 82, 100], BLUE, 8)]) + lamp_dot(m.x(98), m.y(52), 5 * M9_ROOM[2], True)
+
+
+moving("L3_laserline", lambda t: laser_art(t == 0 or (t < 0.7 and int(t * 12) % 2 == 1), 1 - t) + m9_key_in(t), 16)
 
 
 # m8: the gate's keypad, twelve keys; m5's cupboard says 2 3 6 5. A wrong key clears it.
 def keypad_body(x, y, w, h, shown, colour):
     return [R(x, y, w, h, grad("#59657a", "#2c3340"), INK, 3, 12), R(x + 20, y + 14, w - 40, 44, "#0e1a14", "#7a8aa0", 2, 6),
-            TC(shown, x + w / 2, y + 18, w - 40, 28, colour, True)]
+            TC(shown, x + w / 2, y + 36, w - 40, 26, colour, True)]
 
 
-symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(210, 14, 280, 350, "- - - -", "#7cf07a"), 1),
-                   *[inst("d%d" % k, "L3_Key%d" % k, 232 + ((k - 1) % 3) * 82, 78 + ((k - 1) // 3) * 70, 1) for k in range(1, 13)],
-                   *[art(keypad_body(210, 14, 280, 350, "2 3 6 5", GLOW_GREEN if f % 2 else "#ffffff"), f) for f in range(2, 8)],
-                   art(keypad_body(210, 14, 280, 350, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 280, 40, WHITE, True)], 8)],
+# The display shows no entry (no state for it): the keys stay lit as pressed, and the caption says so.
+KEYS_RULE = caption(["Pressed keys", "stay lit.", "A wrong key", "clears them all:", "start again."], 610, 200, 156, 15)
+M8_PAD = (240, 14, 220, 350)
+symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(*M8_PAD, "CODE?", "#7cf07a") + KEYS_RULE, 1),
+                   *[inst("d%d" % k, "L3_Key%d" % k, 248 + ((k - 1) % 3) * 72, 78 + ((k - 1) // 3) * 70, 1) for k in range(1, 13)],
+                   *[art(keypad_body(*M8_PAD, "2 3 6 5", GLOW_GREEN if f % 2 else "#ffffff"), f) for f in range(2, 8)],
+                   art(keypad_body(*M8_PAD, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 220, 40, WHITE, True)] +
+                       caption(["The gate", "is open"], 610, 200, 156), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(8, 2, "L3_m8_1", room_art=keypad_body(300, 170, 64, 84, "", GLOW_GREEN) +
           [R(310 + (i % 3) * 16, 200 + (i // 3) * 14, 12, 10, "#e8e0cc", INK, 1) for i in range(12)])
 
 
 # m9: the laser's control box: the green card (item 3) in the reader, then the blue key (item 1).
-def control_box(x, y, s, card, key_t, off):
+def control_box(x, y, s, card, key_t, off, read=None):
+    """read: the card was read (its lamp lit); the card is drawn only while it is in the reader."""
     m = Map(x, y, s)
+    read = card if read is None else read
     out = m.prims([R(0, 0, 120, 150, grad("#8d99a6", "#4f5966"), INK, 3, 8), R(14, 14, 92, 16, DARK, INK, 2, 3),
                    E(60, 100, 24, 24, grad(METAL_L, METAL_D), INK, 3), R(56, 84, 8, 24, DARK, None, 0, 2)])
     if card:
@@ -438,19 +477,21 @@ def control_box(x, y, s, card, key_t, off):
     if key_t > 0:
         a = math.radians(90 * key_t)
         out += m.prims([L([60, 100, 60 + 22 * math.sin(a), 100 - 22 * math.cos(a)], BLUE, 8)])
-    out += lamp_dot(m.x(22), m.y(52), 5 * s, card) + lamp_dot(m.x(98), m.y(52), 5 * s, off)
+    out += lamp_dot(m.x(22), m.y(52), 5 * s, read) + lamp_dot(m.x(98), m.y(52), 5 * s, off)
     return out
 
 
-NEAR9 = (218, 20, 2.2)
-symbol("L3_m9_2", [art(control_box(90, 200, 0.8, False, 0, False), 1), art(control_box(90, 200, 0.8, True, 0, False), 2)],
+NEAR9 = (240, 48, 1.9)
+symbol("L3_m9_2", [art(control_box(*M9_ROOM, False, 0, False), 1), art(control_box(*M9_ROOM, False, 0, False, read=True), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m9_1", [S.backdrop(2, 10),
-                   art(control_box(*NEAR9, False, 0, False) + label_plate("CARD", 560, 80, 100), 1), hit("hitMc", 290, 10, 120, 70, 1),
-                   *[art(control_box(*NEAR9, True, 0, False) + sparkle(270, 160, 6 + 4 * f), f) for f in (2, 3, 4)],
-                   art(control_box(*NEAR9, True, 0, False) + label_plate("KEY", 560, 240, 100), 5), hit("hitMc1", 300, 190, 100, 100, 5),
-                   *[art(control_box(*NEAR9, True, t / 4, t == 4), f) for f, t in zip(range(6, 10), range(1, 5))],
-                   art(control_box(*NEAR9, True, 1, True) + label_plate("LASER OFF", 570, 240, 150), 10)],
+                   art(control_box(*NEAR9, False, 0, False) + caption(["A card", "goes in the", "reader"], 600, 120, 150), 1),
+                   hit("hitMc", 262, 44, 184, 64, 1),
+                   *[art(control_box(*NEAR9, True, 0, False) + sparkle(282, 150, 6 + 4 * f), f) for f in (2, 3, 4)],
+                   art(control_box(*NEAR9, False, 0, False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now a key", "in the lock."], 600, 220, 150, 15), 5),
+                   hit("hitMc1", 302, 186, 100, 104, 5),
+                   *[art(control_box(*NEAR9, False, t / 4, t == 4, read=True), f) for f, t in zip(range(6, 10), range(1, 5))],
+                   art(control_box(*NEAR9, False, 1, True, read=True) + caption(["Laser off"], 600, 240, 150), 10)],
        frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 10)))
 S.hotspot(9, 2, "L3_m9_1", room_sym="L3_m9_2")
 
@@ -520,28 +561,29 @@ def safe(x, y, s, t, shown="", colour=GLOW_GREEN):
     if t == 0:
         out += m.prims([R(70, 16, 40, 20, "#0e1a14", "#7a8aa0", 1.5, 3)])
         if shown:
-            out += m.prims([TC(shown, 90, 16, 40, 12, colour, True)])
+            out += m.prims([TC(shown, 90, 26, 40, 10, colour, True)])
     return out
 
 
 symbol("L3_m10_2", [art(safe(70, 258, 0.95, 0), 1), art(safe(70, 258, 0.95, 1), 2), item("obj16_0", 16, 127, 315, 40, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m10_Cover", [R(194, 70, 312, 282, "#00000001", None), *label_plate("USE THE KEYPAD", 350, 200, 200)])
+NEAR10 = (200, 58, 2.5)
+click("L3_m10_Cover", [R(200, 70, 300, 282, "#00000001", None), *label_plate("USE THE KEYPAD", 350, 210, 200)])
 
 
 def keypad10(shown, colour):
-    return safe(194, 40, 2.6, 0) + [R(210, 40, 280, 318, grad("#59657a", "#2c3340"), INK, 3, 12),
-                                      R(230, 50, 240, 40, "#0e1a14", "#7a8aa0", 2, 6), TC(shown, 350, 52, 240, 26, colour, True)]
+    return safe(*NEAR10, 0) + [R(210, 58, 280, 300, grad("#59657a", "#2c3340"), INK, 3, 12),
+                               R(230, 66, 240, 32, "#0e1a14", "#7a8aa0", 2, 6), TC(shown, 350, 82, 240, 22, colour, True)]
 
 
 # Keys 1..9 in three rows, 0 below them, all clear of the Down arrow.
-KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 96 + ((k - 1) // 3) * 64) for k in range(1, 10)] + [(10, 314, 288)]
-symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(194, 40, 2.6, 0, "- - -"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
-                    art(keypad10("- - - -", GLOW_GREEN), 2),
+KEYS10 = [(k, 232 + ((k - 1) % 3) * 82, 106 + ((k - 1) // 3) * 62) for k in range(1, 10)] + [(10, 314, 292)]
+symbol("L3_m10_1", [S.backdrop(3, 10), art(safe(*NEAR10, 0, "CODE"), 1), inst("ClickMc", "L3_m10_Cover", frames=1),
+                    art(keypad10("CODE?", GLOW_GREEN) + KEYS_RULE, 2),
                     *[inst("d%d" % k, "L3_Key%d" % (k % 10), x, y, 2, 0.9) for k, x, y in KEYS10],
                     art(keypad10("5 3 7 5", GLOW_GREEN), 3),
-                    *[art(safe(194, 40, 2.6, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
-                    art(safe(194, 40, 2.6, 1) + open_answer(373, 62, 220, [TC("5 3 7 5", 373, 89, 210, 28, GLOW_GREEN, True)]), 10),
+                    *[art(safe(*NEAR10, t / 6), f) for f, t in zip(range(4, 10), range(1, 7))],
+                    art(safe(*NEAR10, 1) + open_answer(373, 66, 220, [TC("5 3 7 5", 373, 93, 210, 28, GLOW_GREEN, True)]), 10),
                     item("obj16_0", 16, 380, 210, 110, 10)],
        frames=10, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 10)))
 S.hotspot(10, 3, "L3_m10_1", room_sym="L3_m10_2")
@@ -549,32 +591,42 @@ S.hotspot(10, 3, "L3_m10_1", room_sym="L3_m10_2")
 
 # m11: the shape lock: four shape dials; the panel behind m18's screws shows star, square, triangle, circle.
 def shape_lock(x, y, s, t):
+    """The shape lock; shut, its four dials show where they stand (each starts on the circle)."""
     m = Map(x, y, s)
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#8a7aa0", t)
     if t == 0:
-        out += shapes_row(m.x(18), m.y(44), [1, 2, 3, 4], m.d(8), m.d(19))
+        for i in range(4):
+            out += m.prims([E(22 + i * 18, 44, 8, 8, "#f6f1e2", INK, 1.5)])
+        out += shapes_row(m.x(22), m.y(44), [1, 1, 1, 1], m.d(5), m.d(18))
     return out
+
+
+# The lock near: a 370 by 282 box, its four dials centred in a row.
+LOCK_NEAR = (165, 60, 370 / 110)
+LOCK_BOX = (165, 60, 370, 282)
 
 
 symbol("L3_m11_2", [art(shape_lock(76, 84, 1.0, 0), 1), art(shape_lock(76, 84, 1.0, 1), 2), item("obj7_0", 7, 131, 126, 40, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m11_Face", [R(180, 60, 340, 260, "#00000001", None), *label_plate("TURN THE SHAPES", 350, 300, 210)])
-symbol("L3_m11_1", [S.backdrop(3, 9), art(shape_lock(170, 50, 3.3, 0), 1), inst("ClickMc", "L3_m11_Face", frames=1),
-                    art(box(170, 50, 363, 277, "#8a7aa0") + label_plate("TAP TO TURN", 350, 300, 170), 2),
-                    *[inst("d%d" % i, "L3_ShapeDial", 190 + (i - 1) * 85, 140, 2) for i in range(1, 5)],
-                    art(box(170, 50, 363, 277, "#8a7aa0") + shapes_row(230, 180, [4, 3, 2, 1], 26, 85), 3),
-                    *[art(shape_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(shape_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, shapes_row(298, 93, [4, 3, 2, 1], 17, 50)), 9),
+click("L3_m11_Face", [R(175, 70, 350, 262, "#00000001", None), *label_plate("TURN THE SHAPES", 350, 300, 210)])
+symbol("L3_m11_1", [S.backdrop(3, 9), art(shape_lock(*LOCK_NEAR, 0), 1), inst("ClickMc", "L3_m11_Face", frames=1),
+                    art(box(*LOCK_BOX, "#8a7aa0", handle=False) +
+                        caption(["Tap a dial to turn it.", "The order is behind a screwed panel."], 350, 290, 340, 15), 2),
+                    *[inst("d%d" % i, "L3_ShapeDial", 187 + (i - 1) * 82, 130, 2) for i in range(1, 5)],
+                    art(box(*LOCK_BOX, "#8a7aa0", handle=False) + shapes_row(227, 170, [4, 3, 2, 1], 26, 82), 3),
+                    *[art(shape_lock(*LOCK_NEAR, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(shape_lock(*LOCK_NEAR, 1) + open_answer(373, 70, 220, shapes_row(298, 97, [4, 3, 2, 1], 17, 50)), 9),
                     item("obj7_0", 7, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(11, 3, "L3_m11_1", room_sym="L3_m11_2")
 
 
 # m12: the door's lock: the purple puzzle piece (item 16) in its shape.
-symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(230, 40, 4.5, False, False), 1),
-                    hit("hitMc", 290, 100, 120, 140, 1),
-                    *[art(lock_plate(230, 40, 4.5, True, f == 6) + sparkle(350, 170, 8 + 3 * f), f) for f in range(2, 7)],
-                    art(lock_plate(230, 40, 4.5, True, True), 7)],
+NEAR12 = (242, 58, 4.1)
+symbol("L3_m12_1", [S.backdrop(3, 7), art(lock_plate(*NEAR12, False, False) + caption(["The door's", "lock: a piece", "fits its shape"], 600, 180, 156), 1),
+                    hit("hitMc", 292, 108, 122, 166, 1),
+                    *[art(lock_plate(*NEAR12, True, f == 6) + sparkle(350, 190, 8 + 3 * f), f) for f in range(2, 7)],
+                    art(lock_plate(*NEAR12, True, True) + caption(["The door", "is open"], 600, 180, 156), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 # In the room, m12 is a clear pad over the door's lock plate (drawn with the door, L3_doorMc).
 S.hotspot(12, 3, "L3_m12_1", room_art=[R(*M12_PLATE, 54, 70, "#00000001", None)])
@@ -598,12 +650,14 @@ symbol("L3_m13_2", [art(clear_backing(candle_stand(214, 230, 1.0, False, 0, Fals
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m13_Spark", [E(520, 300, 40, 40, grad("#ffe07a", "#e08a2e"), INK, 3), P([512, 280, 530, 296, 518, 300, 532, 322, 506, 302, 518, 298], RED, INK, 1.5),
                        *label_plate("SPARK", 520, 360, 90)])
-symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(262, 40, 2.2, False, 0, False), 1),
-                    hit("hitMc", 290, 50, 120, 90, 1),
+symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(262, 40, 2.2, False, 0, False) +
+                                         caption(["A heat sensor", "over an empty", "candle holder"], 580, 110, 170), 1),
+                    hit("hitMc", 282, 50, 136, 96, 1),
                     *[art(candle_stand(262, 40, 2.2, True, 0, False), f) for f in (2, 3, 4)],
-                    art(candle_stand(262, 40, 2.2, True, 0, False), 5), inst("ClickMc", "L3_m13_Spark", frames=5),
+                    art(candle_stand(262, 40, 2.2, True, 0, False) + caption(["Spark it: the", "sensor wants", "a big flame"], 580, 110, 170), 5),
+                    inst("ClickMc", "L3_m13_Spark", frames=5),
                     *[art(candle_stand(262, 40, 2.2, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                    art(candle_stand(262, 40, 2.2, True, 1, True), (11, 12))],
+                    art(candle_stand(262, 40, 2.2, True, 1, True) + caption(["The heat rolls", "the shutter up"], 580, 110, 170), (11, 12))],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(13, 3, "L3_m13_1", room_sym="L3_m13_2")
 
@@ -619,12 +673,12 @@ def number_lock(x, y, s, t=0.0):
 
 def lock14(t):
     """The number lock (its four dials) and, right of it, the compartment it opens."""
-    return box(120, 60, 370, 250, "#8d99a6", 0) + box(510, 60, 150, 250, "#8d99a6", t)
+    return box(120, 60, 370, 250, "#8d99a6", 0, handle=False) + box(510, 60, 150, 250, "#8d99a6", t)
 
 
 click("L3_m14_Face", [R(120, 60, 370, 250, "#00000001", None), *label_plate("SET THE NUMBERS", 305, 330, 210)])
 symbol("L3_m14_1", [S.backdrop(3, 9), art(lock14(0) + number_lock(145, 90, 2.1), 1), inst("ClickMc", "L3_m14_Face", frames=1),
-                    art(lock14(0) + label_plate("TAP TO TURN", 305, 330, 170), 2),
+                    art(lock14(0) + caption(["Tap a number to turn it.", "The red book has the code."], 305, 338, 300, 15), 2),
                     *[inst("d%d" % i, "L3_NumberDial", 142 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
                     art(lock14(0) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], 3),
                     *[art(lock14(t / 5) + [TC("9  3  4  5", 305, 160, 340, 40, INK, True)], f) for f, t in zip(range(4, 9), range(1, 6))],
@@ -638,6 +692,9 @@ def bell_stand(x, y, s, bell, drawer):
     m = Map(x, y, s)
     out = m.prims([R(0, 60, 90, 50, grad("#b8a080", "#7a6448"), INK, 3, 4), R(40, 0, 10, 60, METAL_D, INK, 2),
                    L([45, 4, 70, 4, 70, 14], INK, 3), R(10, 70 + 20 * drawer, 70, 26, grad("#d8c0a0", "#9a8064"), INK, 2, 3)])
+    # The drawer's front: a lit candle painted on it, what the drawer keeps.
+    dy = 20 * drawer
+    out += m.prims([R(40, 78 + dy, 8, 12, "#f4ecd8", INK, 1), E(44, 75 + dy, 2.5, 4, "#ffb030", None)])
     if bell:
         out += m.prims([P([58, 40, 82, 40, 78, 18, 62, 18], BRASS, INK, 2)])
     return out
@@ -645,11 +702,12 @@ def bell_stand(x, y, s, bell, drawer):
 
 symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
                     item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(224, 25, 2.8, False, 0), 1),
-                    hit("hitMc", 380, 25, 100, 110, 1),
+symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(224, 25, 2.8, False, 0) +
+                                         caption(["Hang a bell on", "the hook: its", "ring opens the", "candle drawer"], 600, 250, 170, 15), 1),
+                    hit("hitMc", 340, 25, 130, 116, 1),
                     *[art(bell_stand(224, 25, 2.8, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
                     *[art(bell_stand(224, 25, 2.8, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
-                    art(bell_stand(224, 25, 2.8, False, 1), 8)],
+                    art(bell_stand(224, 25, 2.8, False, 1) + caption(["The drawer", "is open"], 600, 250, 170), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(15, 3, "L3_m15_1", room_sym="L3_m15_2")
 
@@ -673,9 +731,10 @@ def coin_machine(x, y, s, t, lit):
 
 symbol("L3_m16_2", [art(coin_machine(64, 186, 1.0, 0, False), 1), art(coin_machine(64, 186, 1.0, 0, True), 2),
                     item("obj18_0", 18, 114, 341, 36, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(270, 20, 1.6, 0, False), 1), hit("hitMc", 355, 140, 80, 80, 1),
+symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(270, 20, 1.6, 0, False) + caption(["Insert", "a coin"], 580, 150, 150), 1),
+                    hit("hitMc", 350, 140, 84, 80, 1),
                     *[art(coin_machine(270, 20, 1.6, t / 4, t == 4), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(coin_machine(270, 20, 1.6, 0, True), 7), item("obj18_0", 18, 350, 268, 60, 7)],
+                    art(coin_machine(270, 20, 1.6, 0, True) + caption(["Take", "the key"], 580, 150, 150), 7), item("obj18_0", 18, 350, 268, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(16, 4, "L3_m16_1", room_sym="L3_m16_2")
 
@@ -694,9 +753,10 @@ def marble_run(x, y, s, marble_at):
 
 symbol("L3_m17_2", [art(marble_run(368, 80, 1.0, None), 1), art(marble_run(368, 80, 1.0, 6), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m17_1", [S.backdrop(4, 9), art(marble_run(260, 8, 2.0, None), 1), hit("hitMc", 290, 8, 120, 70, 1),
+symbol("L3_m17_1", [S.backdrop(4, 9), art(marble_run(260, 8, 2.0, None) + caption(["A marble", "in the funnel", "trips the", "door's latch"], 580, 150, 160), 1),
+                    hit("hitMc", 290, 8, 120, 70, 1),
                     *[art(marble_run(260, 8, 2.0, i), f) for f, i in zip(range(2, 9), range(7))],
-                    art(marble_run(260, 8, 2.0, 6) + label_plate("CLICK!", 520, 300, 100), 9)],
+                    art(marble_run(260, 8, 2.0, 6) + label_plate("CLICK!", 520, 300, 100) + caption(["The door", "is open"], 580, 150, 160), 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 9)))
 S.hotspot(17, 4, "L3_m17_1", room_sym="L3_m17_2")
 
@@ -715,11 +775,14 @@ def screw_panel(x, y, s, t):
     return out
 
 
-symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2)],
+symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2), item(None, 11, 265, 177, 34, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(185, 50, 3.0, 0), 1), hit("hitMc", 185, 50, 110, 100, 1),
-                    *[art(screw_panel(185, 50, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(screw_panel(185, 50, 3.0, 1) + label_plate("1st   2nd   3rd   4th", 350, 325, 300), 7)],
+NEAR18 = (194, 60, 2.84)
+symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(*NEAR18, 0) + caption(["Screwed", "shut"], 610, 160, 140), 1),
+                    hit("hitMc", 194, 60, 312, 239, 1),
+                    *[art(screw_panel(*NEAR18, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
+                    art(screw_panel(*NEAR18, 1) + label_plate("1st   2nd   3rd   4th", 350, 325, 300) +
+                        caption(["The shape", "lock's", "order"], 610, 160, 140), 7), item(None, 11, 450, 272, 64, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(18, 4, "L3_m18_1", room_sym="L3_m18_2")
 
@@ -731,24 +794,28 @@ def knob_safe(x, y, s, t):
 
 symbol("L3_m19_2", [art(knob_safe(210, 256, 1.0, 0) + knob_glyph(265, 311, 22, 180), 1), art(knob_safe(210, 256, 1.0, 1), 2),
                     item("obj10_0", 10, 265, 311, 40, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m19_Face", [R(190, 62, 320, 296, "#00000001", None), *label_plate("TURN THE KNOB", 350, 330, 190)])
+NEAR19 = (200, 58, 2.7)
+KNOB_C = (350, 222)
+click("L3_m19_Face", [R(200, 62, 297, 290, "#00000001", None), *label_plate("TURN THE KNOB", 350, 325, 190)])
 
 
 def knob_face():
-    out = knob_safe(190, 40, 2.9, 0) + [E(350, 230, 100, 100, grad("#f8f4e6", "#d0c8b0"), INK, 3)]
+    cx, cy = KNOB_C
+    out = knob_safe(*NEAR19, 0) + [E(cx, cy, 92, 92, grad("#f8f4e6", "#d0c8b0"), INK, 3)]
     for i in range(12):
         b = math.radians(i * 30)
-        out.append(L([r1(350 + 84 * math.sin(b)), r1(230 - 84 * math.cos(b)), r1(350 + 98 * math.sin(b)),
-                      r1(230 - 98 * math.cos(b))], INK, 3))
-    return out
+        out.append(L([r1(cx + 76 * math.sin(b)), r1(cy - 76 * math.cos(b)), r1(cx + 90 * math.sin(b)),
+                      r1(cy - 90 * math.cos(b))], INK, 3))
+    return out + caption(["Tap to turn.", "Turn it to the", "gear plate's", "angles, 1 to 4:", "a lamp lights", "at each. Missed",
+                          "one? Go round."], 605, 210, 170, 15)
 
 
-symbol("L3_m19_1", [S.backdrop(4, 9), art(knob_safe(190, 40, 2.9, 0) + knob_glyph(350, 200, 80, 180), 1),
+symbol("L3_m19_1", [S.backdrop(4, 9), art(knob_safe(*NEAR19, 0) + knob_glyph(350, 200, 80, 180), 1),
                     inst("ClickMc", "L3_m19_Face", frames=1),
-                    art(knob_face(), (2, 3)), inst("a1", "L3_Knob", 350, 230, 2, rotation=180),
-                    *[inst("d%d" % i, "L3_Lamp", 216 + (i - 1) * 62, 62, 2, 0.75) for i in range(1, 5)],
-                    *[art(knob_safe(190, 40, 2.9, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(knob_safe(190, 40, 2.9, 1) + open_answer(373, 62, 220, [p for i in range(4) for p in lamp_dot(313 + i * 40, 89, 9, True)]), 9),
+                    art(knob_face(), (2, 3)), inst("a1", "L3_Knob", KNOB_C[0], KNOB_C[1], 2, rotation=180),
+                    *[inst("d%d" % i, "L3_Lamp", 226 + (i - 1) * 58, 66, 2, 0.7) for i in range(1, 5)],
+                    *[art(knob_safe(*NEAR19, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(knob_safe(*NEAR19, 1) + open_answer(373, 66, 220, [p for i in range(4) for p in lamp_dot(313 + i * 40, 93, 9, True)]), 9),
                     item("obj10_0", 10, 370, 210, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(19, 4, "L3_m19_1", room_sym="L3_m19_2")
@@ -770,18 +837,20 @@ def gears(x, y, s, gear, turn):
 
 
 def knob_plate(x, y):
-    out = [R(x, y, 420, 120, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("THE KNOB", x + 210, y + 16, 420, 16, INK, True)]
+    out = [R(x, y, 420, 102, grad("#f3e6b8", "#c8a860"), INK, 3, 8), TC("TURN THE KNOB TO 1, 2, 3, 4", x + 210, y + 15, 420, 16, INK, True)]
     for i, a in enumerate((-90, 0, 120, -30)):
-        out += knob_glyph(x + 70 + i * 95, y + 72, 32, a, i + 1)
+        out += knob_glyph(x + 70 + i * 95, y + 68, 26, a, i + 1)
     return out
 
 
 symbol("L3_m20_2", [art(gears(330, 280, 0.9, False, 0), 1), art(gears(330, 280, 0.9, True, 0), 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m20_1", [S.backdrop(4, 8), art(gears(170, 30, 2.8, False, 0), 1), hit("hitMc", 310, 110, 100, 100, 1),
-                    *[art(gears(170, 30, 2.8, True, f * 0.7), f) for f in range(2, 8)],
-                    art(gears(170, 30, 2.8, True, 0), 8),
-                    art(knob_plate(140, 240), 8)],
+NEAR20 = (200, 56, 2.3)
+symbol("L3_m20_1", [S.backdrop(4, 8), art(gears(*NEAR20, False, 0) + caption(["A gear is", "missing"], 610, 150, 140), 1),
+                    hit("hitMc", 300, 110, 100, 100, 1),
+                    *[art(gears(*NEAR20, True, f * 0.7), f) for f in range(2, 8)],
+                    art(gears(*NEAR20, True, 0), 8),
+                    art(knob_plate(140, 264), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(20, 4, "L3_m20_1", room_sym="L3_m20_2")
 
@@ -817,7 +886,7 @@ def escaped(k):
     out = [R(0, 0, W, H, "#fff6d0" + "%02x" % min(230, 40 + k * 12), None)]
     if k >= 6:
         out += [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
-                TC("You escaped!", 350, 190, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 244, 400, 18, INK)]
+                TC("You escaped!", 350, 212, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 258, 400, 18, INK)]
     return out
 
 
@@ -836,20 +905,23 @@ symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t
 # m21: the lever: pulled down, it unlocks the floor hatch (m25).
 def lever(x, y, s, t, handle=True):
     m = Map(x, y, s)
-    a = math.radians(-40 + 80 * t)
+    a = math.radians(30 + 120 * t)   # from up to down, over the right
     out = m.prims([R(0, 0, 70, 110, grad("#8d99a6", "#4f5966"), INK, 3, 6), R(30, 20, 10, 70, DARK, INK, 1.5, 4)])
     if handle:
-        out += m.prims([L([35, 55, 35 + 40 * math.sin(a), 55 - 40 * math.cos(a)], INK, 6),
-                        E(35 + 40 * math.sin(a), 55 - 40 * math.cos(a), 9, 9, RED, INK, 2)])
+        out += m.prims([L([35, 55, 35 + 32 * math.sin(a), 55 - 32 * math.cos(a)], INK, 6),
+                        E(35 + 32 * math.sin(a), 55 - 32 * math.cos(a), 9, 9, RED, INK, 2)])
     return out + lamp_dot(m.x(35), m.y(100), 4 * s, t >= 1)
 
 
-symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0), 1), art(lever(70, 96, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m21_Lever", clear_backing([L([350, 180, 273, 88], INK, 19), E(273, 88, 29, 29, RED, INK, 3),
-                                     *label_plate("PULL DOWN", 560, 110, 140)]))
-symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False), 1), inst("ClickMc", "L3_m21_Lever", frames=1),
+M21_NAME = label_plate("HATCH", 105, 222, 80)   # the lever's lamp shows the floor hatch's lock
+symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0) + M21_NAME, 1), art(lever(70, 96, 1.0, 1) + M21_NAME, 2)],
+       frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+click("L3_m21_Lever", clear_backing([L([350, 180, 398, 97], INK, 19), E(398, 97, 29, 29, RED, INK, 3)]))
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + caption(["PULL DOWN:", "it unlocks", "the floor", "hatch"], 580, 200, 150), 1),
+                    inst("ClickMc", "L3_m21_Lever", frames=1),
                     *[art(lever(245, 15, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(lever(245, 15, 3.0, 1), 7)],
+                    art(lever(245, 15, 3.0, 1) +
+                        caption(["The floor", "hatch is", "unlocked:", "tap it"], 580, 150, 150), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(21, 5, "L3_m21_1", room_sym="L3_m21_2")
 
@@ -867,9 +939,11 @@ def statue(x, y, s, eye, mouth):
 
 symbol("L3_m22_2", [art(statue(190, 150, 1.0, False, 0), 1), art(statue(190, 150, 1.0, True, 1), 2),
                     item("obj13_0", 13, 240, 270, 26, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m22_1", [S.backdrop(5, 7), art(statue(270, 5, 1.6, False, 0), 1), hit("hitMc", 289, 66, 70, 70, 1),
+symbol("L3_m22_1", [S.backdrop(5, 7), art(statue(270, 5, 1.6, False, 0) + caption(["One eye", "is empty"], 580, 150, 150), 1),
+                    hit("hitMc", 289, 66, 70, 70, 1),
                     *[art(statue(270, 5, 1.6, True, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(statue(270, 5, 1.6, True, 1), 7), item("obj13_0", 13, 350, 200, 56, 7)],
+                    art(statue(270, 5, 1.6, True, 1) + caption(["MAP INK:", "shows what", "a map hides"], 580, 150, 150), 7),
+                    item("obj13_0", 13, 350, 200, 56, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(22, 5, "L3_m22_1", room_sym="L3_m22_2")
 
@@ -886,9 +960,10 @@ def key_lock(x, y, s, t):
 
 
 symbol("L3_m23_2", [art(key_lock(344, 186, 1.0, 0), 1), art(key_lock(344, 186, 1.0, 1), 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m23_1", [S.backdrop(5, 7), art(key_lock(260, 40, 3.0, 0), 1), hit("hitMc", 300, 100, 100, 100, 1),
+symbol("L3_m23_1", [S.backdrop(5, 7), art(key_lock(260, 40, 3.0, 0) + caption(["The exit", "door's lock:", "a big key"], 580, 150, 150), 1),
+                    hit("hitMc", 300, 100, 100, 110, 1),
                     *[art(key_lock(260, 40, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(key_lock(260, 40, 3.0, 1), 7)],
+                    art(key_lock(260, 40, 3.0, 1) + caption(["The exit", "door opens"], 580, 150, 150), 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(23, 5, "L3_m23_1", room_sym="L3_m23_2")
 
@@ -898,20 +973,20 @@ def letter_lock(x, y, s, t):
     m = Map(x, y, s)
     out = box(m.x(0), m.y(0), m.d(110), m.d(84), "#a0708a", t)
     if t == 0:
-        for i, c in enumerate("ABCD"):
-            out += m.prims([R(6 + i * 21, 30, 18, 26, "#f8f4e6", INK, 1.5, 3), TC(c, 15 + i * 21, 32, 18, 14, INK, True)])
+        for i in range(4):
+            out += m.prims([R(6 + i * 20, 30, 17, 26, "#f8f4e6", INK, 1.5, 3), TC("A", 14.5 + i * 20, 43, 17, 14, INK, True)])
     return out
 
 
 symbol("L3_m24_2", [art(letter_lock(76, 270, 0.9, 0), 1), art(letter_lock(76, 270, 0.9, 1), 2), item("obj14_0", 14, 125, 308, 40, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-click("L3_m24_Face", [R(170, 60, 360, 280, "#00000001", None), *label_plate("SET THE LETTERS", 350, 300, 210)])
-symbol("L3_m24_1", [S.backdrop(5, 9), art(letter_lock(170, 50, 3.3, 0), 1), inst("ClickMc", "L3_m24_Face", frames=1),
-                    art(box(170, 50, 363, 277, "#a0708a") + label_plate("TAP TO TURN", 350, 300, 170), 2),
-                    *[inst("d%d" % i, "L3_LetterDial", 190 + (i - 1) * 85, 130, 2) for i in range(1, 5)],
-                    art(box(170, 50, 363, 277, "#a0708a") + [TC("C  E  G  D", 350, 160, 360, 44, INK, True)], 3),
-                    *[art(letter_lock(170, 50, 3.3, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
-                    art(letter_lock(170, 50, 3.3, 1) + open_answer(373, 66, 220, [TC("C  E  G  D", 373, 93, 210, 28, "#ffe27a", True)]), 9),
+click("L3_m24_Face", [R(175, 70, 350, 262, "#00000001", None), *label_plate("SET THE LETTERS", 350, 300, 210)])
+symbol("L3_m24_1", [S.backdrop(5, 9), art(letter_lock(*LOCK_NEAR, 0), 1), inst("ClickMc", "L3_m24_Face", frames=1),
+                    art(box(*LOCK_BOX, "#a0708a", handle=False) + caption(["Tap a letter to turn it.", "A lens shows the word."], 350, 290, 300, 15), 2),
+                    *[inst("d%d" % i, "L3_LetterDial", 197 + (i - 1) * 80, 130, 2) for i in range(1, 5)],
+                    art(box(*LOCK_BOX, "#a0708a", handle=False) + [TC("C  E  G  D", 350, 170, 360, 44, INK, True)], 3),
+                    *[art(letter_lock(*LOCK_NEAR, t / 5), f) for f, t in zip(range(4, 9), range(1, 6))],
+                    art(letter_lock(*LOCK_NEAR, 1) + open_answer(373, 70, 220, [TC("C  E  G  D", 373, 97, 210, 28, "#ffe27a", True)]), 9),
                     item("obj14_0", 14, 370, 200, 110, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
 S.hotspot(24, 5, "L3_m24_1", room_sym="L3_m24_2")
@@ -933,9 +1008,9 @@ HATCH_PAD = [R(290, 322, 120, 50, "#00000000", None)]
 symbol("L3_m25_2", [art(HATCH_PAD + hatch(290, 330, 1.0, 0), 1), art(HATCH_PAD + hatch(290, 330, 1.0, 1), 2),
                     item("obj12_0", 12, 350, 352, 26, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
-symbol("L3_m25_1", [S.backdrop(5, 8), art(hatch(140, 140, 3.5, 0), 1),
-                    *[art(hatch(140, 140, 3.5, t / 6), f) for f, t in zip(range(2, 8), range(1, 7))],
-                    art(hatch(140, 140, 3.5, 1), 8), item("obj12_0", 12, 350, 215, 90, 8)],
+symbol("L3_m25_1", [S.backdrop(5, 8), art(hatch(140, 140, 3.5, 0) + caption(["The hatch opens"], 350, 330, 220), 1),
+                    *[art(hatch(140, 140, 3.5, t / 6) + caption(["The hatch opens"], 350, 330, 220), f) for f, t in zip(range(2, 8), range(1, 7))],
+                    art(hatch(140, 140, 3.5, 1) + caption(["Take the gem"], 350, 330, 220), 8), item("obj12_0", 12, 350, 215, 90, 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(25, 5, "L3_m25_1", room_sym="L3_m25_2")
 
@@ -943,7 +1018,7 @@ S.hotspot(25, 5, "L3_m25_1", room_sym="L3_m25_2")
 # The close-up window "InWind": one close-up per item that opens (frames 1..5), "empty" on 6.
 # While open it darkens and covers the room and its arrows and takes their touches (modal).
 # =============================================================================================
-PANEL = (40, 50, 620, 390)
+PANEL = (40, 56, 620, 384)   # below the bar's buttons
 
 
 def window_frame():
@@ -979,8 +1054,9 @@ symbol("L3_in_3", [inst("ClickMc", "L3_in3_Cover", frames=1),
 click("L3_in4_Look", clear_backing([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6),
                                     TC("...tiny scratches...", 350, 210, 360, 16, INK), *label_plate("LOOK CLOSER", 350, 320, 160)]))
 symbol("L3_in_4", [inst("ClickMc", "L3_in4_Look", frames=1),
-                   art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 220, 130, 130, grad("#e8f4fa", GLASS), INK, 8),
-                        TC("C  E  G  D", 350, 196, 240, 44, INK, True), L([440, 320, 520, 400], INK, 16)], 2)],
+                   art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 228, 118, 118, grad("#e8f4fa", GLASS), INK, 8),
+                        TC("C  E  G  D", 350, 210, 220, 40, INK, True), L([433, 311, 520, 398], INK, 16),
+                        *label_plate("FOR THE LETTER LOCK", 350, 88, 230)], 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
@@ -993,13 +1069,14 @@ def map_art(ink, shown):
     if shown:
         out += [L([420, 170, 460, 210], RED, 8), L([460, 170, 420, 210], RED, 8)]
     else:
-        out += [E(440, 190, 46, 46, None, "#8a7a60", 3), TC("?", 440, 166, 80, 40, "#8a7a60", True)]
+        out += [E(440, 190, 46, 46, None, "#8a7a60", 3), TC("?", 440, 190, 80, 40, "#8a7a60", True)]
     return out
 
 
-symbol("L3_in_5", [art(map_art(0, False), 1), hit("hitMc", 390, 140, 100, 100, 1),
+MAP_CUE = caption(["Ink shows what the map hides: drop ink on the ?"], 350, 410, 470)
+symbol("L3_in_5", [art(map_art(0, False) + MAP_CUE, 1), hit("hitMc", 390, 140, 100, 100, 1),
                    *[art(map_art(t / 5, False), f) for f, t in zip(range(2, 7), range(1, 6))],
-                   art(map_art(1, True), 7), item("obj9_0", 9, 440, 270, 70, 7)],
+                   art(map_art(1, True) + caption(["The X marks a silver coin: take it"], 350, 410, 470), 7), item("obj9_0", 9, 440, 270, 70, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 
 symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d" % k, frames=k) for k in range(1, 6)],
@@ -1136,8 +1213,9 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m19_1\.a1$",
     r"^Clip5\.ExitMc\.ClickMc$",
 ] + SCENE_TOUCH["tappable"][3:]
-TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
-TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
+# Every close-up, and every close-up of the item window, carries its caption.
+TABLE = Table("LevelMClip6", REQUIRED, CONTROLS, extra=[closeups_have_captions(SCENE_TOUCH["closeups"] + [r"^InWind\.in_\d$"])],
+              **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, whether the level menu opens its door, and the
 # level's name under its picture on the level panel (it names the rooms drawn here).
