@@ -145,10 +145,11 @@ def d_fuse():
             R(-24, -9, 9, 18, lin(METAL_L, METAL_D), INK, 2, 2), R(15, -9, 9, 18, lin(METAL_L, METAL_D), INK, 2, 2)]
 
 
-def d_candle():
+def d_candle(lit=True):
+    # Unlit where a level lights it in its place (level 3's candle stand sparks it).
+    flame = [P([0, -26, 5, -15, 0, -11, -5, -15], "#ffb030", "#c05a10", 1.2), E(0, -15, 2, 3, "#fff4a0", None)]
     return [R(-8, -6, 16, 28, lin(PAPER, "#e8d8b8", 0), INK, 2, 2), E(0, -6, 8, 2.5, "#fff8e8", INK, 1.5),
-            L([0, -8, 0, -12], INK, 1.5), P([0, -26, 5, -15, 0, -11, -5, -15], "#ffb030", "#c05a10", 1.2),
-            E(0, -15, 2, 3, "#fff4a0", None), R(-14, 20, 28, 5, BRASS, INK, 1.5, 2)]
+            L([0, -8, 0, -12], INK, 1.5), *(flame if lit else []), R(-14, 20, 28, 5, BRASS, INK, 1.5, 2)]
 
 
 def d_flashlight():
@@ -401,7 +402,7 @@ ITEM_TABLE = {
     ],
     3: [
         ("blue key", "key", BLUE), ("red book", "book", RED), ("green card", "card", GREEN),
-        ("purple marble", "marble", PURPLE), ("little chest", "chest"), ("candle", "candle"), ("gold gear", "gear", GOLD),
+        ("purple marble", "marble", PURPLE), ("little chest", "chest"), ("unlit candle", "candle", False), ("gold gear", "gear", GOLD),
         ("envelope", "envelope"), ("silver coin", "coin", METAL_L, "moon"), ("red heart", "heart", RED),
         ("screwdriver", "screwdriver"), ("green gem", "gem", GREEN), ("blue bottle", "bottle", BLUE),
         ("treasure map", "map"), ("brass bell", "bell"), ("purple puzzle piece", "puzzle", PURPLE),

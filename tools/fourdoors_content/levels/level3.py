@@ -692,16 +692,16 @@ def bell_stand(x, y, s, bell, drawer):
     m = Map(x, y, s)
     out = m.prims([R(0, 60, 90, 50, grad("#b8a080", "#7a6448"), INK, 3, 4), R(40, 0, 10, 60, METAL_D, INK, 2),
                    L([45, 4, 70, 4, 70, 14], INK, 3), R(10, 70 + 20 * drawer, 70, 26, grad("#d8c0a0", "#9a8064"), INK, 2, 3)])
-    # The drawer's front: a lit candle painted on it, what the drawer keeps.
+    # The drawer's front: a candle painted on it, what the drawer keeps (unlit: the stand lights it).
     dy = 20 * drawer
-    out += m.prims([R(40, 78 + dy, 8, 12, "#f4ecd8", INK, 1), E(44, 75 + dy, 2.5, 4, "#ffb030", None)])
+    out += m.prims([R(40, 78 + dy, 8, 12, "#f4ecd8", INK, 1), L([44, 78 + dy, 44, 74 + dy], INK, 1)])
     if bell:
         out += m.prims([P([58, 40, 82, 40, 78, 18, 62, 18], BRASS, INK, 2)])
     return out
 
 
 symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
-                    item("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+                    S.loose("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(224, 25, 2.8, False, 0) +
                                          caption(["Hang a bell on", "the hook: its", "ring opens the", "candle drawer"], 600, 250, 170, 15), 1),
                     hit("hitMc", 340, 25, 130, 116, 1),
