@@ -286,7 +286,7 @@ symbol("L2_Plane", [
     art(plane_stand()),
     # "a1": on its stand, the fuse box's slot empty and tagged; the whole plane takes the fuse
     inst(None, "L2_PlaneWaiting", PLANE_AT[0], PLANE_AT[1], 1, PLANE_S),
-    art([R(428, 346, 62, 24, PAPER, INK, 2, 5), T("FUSE", 428, 348, 62, 20, 16, INK, True)], 1),
+    art([R(420, 346, 62, 24, PAPER, INK, 2, 5), T("FUSE", 420, 348, 62, 20, 16, INK, True)], 1),
     hit("hitMc", 284, 266, 202, 98, 1),
     # "a2": it starts, runs round the hangar and climbs to the rafters
     *[inst(None, "L2_PlaneBody", x, y, 2 + i, PLANE_S) for i, (x, y, _tilt) in enumerate(PLANE_PATH)],
@@ -306,7 +306,9 @@ def cabinet1(m, state, t=0.0):
                         R(16, 124, 228, 160, "#2b3236", INK, 3, 6),
                         # the lock's panel: a battery cradle, a keyhole and a lamp
                         R(16, 14, 228, 100, "#e8e0c8", INK, 3, 8),
-                        R(30, 34, 96, 56, "#2b2420", INK, 2, 6), T("+  -", 30, 70, 96, 20, 16, "#d8c8a0", True)]))]
+                        R(30, 34, 96, 56, "#2b2420", INK, 2, 6)]))]
+    if state == 0:
+        out.append(art(m.prims([T("+  -", 30, 50, 96, 24, 18, "#d8c8a0", True)])))
     out.append(art(socket(186, 62, 28, m)))
     out.append(art(m.prims([R(182, 50, 8, 24, DARK, None)])))
     lamp = "#7adf6a" if state >= 2 else ("#f2c84a" if state == 1 else "#5b5f66")
@@ -342,7 +344,7 @@ _c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 228, 30, 7, 2, 14
 _c1 += [c for i in range(3) for c in on(9 + i, cabinet1(M1_NEAR, 3, (i + 1) / 4))]
 _c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(M1_CUP[0]), M1_NEAR.y(M1_CUP[1]), 100, 12)]
 _c1 += [caption("Put a battery in the lock's cradle", 1), caption("Now turn a key in the keyhole", 6),
-        caption("Take the teal cup: the key is yours again", 12)]
+        caption("Open! The green key is back in your strip", 12)]
 closeup(1, 1, 12, [1, 2, 6, 7, 12], _c1)
 hotspot(1, 1, "L2_m1_1", room_sym="L2_m1_2")
 
@@ -435,7 +437,7 @@ def garden_safe(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 M3_ROOM = Map(180, 176, 0.42)
-M3_NEAR = Map(200, 70, 1.05)
+M3_NEAR = Map(208, 96, 0.95)
 
 
 def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
@@ -485,7 +487,7 @@ def pump(m, bottle=False, gem=False, stroke=0.0):
 
 
 M4_ROOM = Map(320, 140, 0.56)
-M4_NEAR = Map(178, 98, 1.09)
+M4_NEAR = Map(208, 125, 0.95)
 _pump_steps = 12
 symbol("L2_m4_2", [
     # "a1": the pump standing; b1 shows the bottle on its spout once it is there
@@ -629,7 +631,7 @@ def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 M8_ROOM = Map(70, 110, 0.62)
-M8_NEAR = Map(212, 70, 0.97)
+M8_NEAR = Map(218, 96, 0.88)
 room_picture(8, [book_cabinet(M8_ROOM, 0),
                  book_cabinet(M8_ROOM, 2, 1.0, ANS_M8) + [item("obj20_0", 20, M8_ROOM.x(100), M8_ROOM.y(150), M8_ROOM.d(110)),
                                                           item("obj21_0", 21, M8_ROOM.x(200), M8_ROOM.y(150), M8_ROOM.d(110))]])
@@ -697,19 +699,23 @@ hotspot(10, 3, "L2_m10_1", room_sym="L2_m10_2")
 
 # --- m11: a telescope at the window; the sea shell (15) as its eyepiece shows, far off, the
 #     garden safe's numbers (m3) ---
+TELE_DX = 30   # the telescope a little right of the view's middle, its far view beside it
+
+
 def telescope(m, state, t=0.0):
     """The telescope whole: its tube from the eyepiece (lower left) up to the lens, clamped on a
     tripod under its middle. Drawn in the close-up's units (centred on the stage); the room takes
     the same drawing smaller. From the shell's arrival, the far view shows the safe's numbers."""
-    out = [art(m.prims([L([305, 222, 232, 360], WOOD_D, 7), L([305, 222, 378, 360], WOOD_D, 7),
-                        L([305, 222, 305, 350], darken(WOOD_D, 0.2), 6),
-                        R(288, 204, 34, 22, METAL_D, INK, 2, 4),
-                        P([163.8, 233.1, 431, 125.6, 449, 174.4, 176.2, 266.9], grad(BRASS, BRASS_D), INK, 3),
-                        L([238, 206, 252, 240], BRASS_D, 4), L([372, 152, 386, 188], BRASS_D, 4),
-                        E(440, 150, 12, 26, GLASS, INK, 3)]))]
-    out.append(art(socket(170, 250, 20, m)))
+    tm = Map(m.x(TELE_DX), m.y(0), m.d(1.0))   # the telescope itself, its view stays put
+    out = [art(tm.prims([L([305, 222, 232, 360], WOOD_D, 7), L([305, 222, 378, 360], WOOD_D, 7),
+                         L([305, 222, 305, 350], darken(WOOD_D, 0.2), 6),
+                         R(288, 204, 34, 22, METAL_D, INK, 2, 4),
+                         P([163.8, 233.1, 431, 125.6, 449, 174.4, 176.2, 266.9], grad(BRASS, BRASS_D), INK, 3),
+                         L([238, 206, 252, 240], BRASS_D, 4), L([372, 152, 386, 188], BRASS_D, 4),
+                         E(440, 150, 12, 26, GLASS, INK, 3)]))]
+    out.append(art(socket(170, 250, 20, tm)))
     if state >= 1:
-        out.append(placed(m, 15, 170, 250, 40))
+        out.append(placed(tm, 15, 170, 250, 40))
     if state == 2 or (state == 1 and t > 0.5):
         view = [E(540, 292, 150, 94, "#0e1418", INK, 4), E(540, 292, 140, 84, grad("#bfe0f2", "#e9e2c8"), None)]
         a = 1.0 if state == 2 else (t - 0.5) * 2
@@ -718,9 +724,9 @@ def telescope(m, state, t=0.0):
     return out
 
 
-M11_ROOM = Map(495, 98, 0.3)
+M11_ROOM = Map(486, 98, 0.3)
 M11_NEAR = Map(0, 0, 1.0)
-drop_closeup(11, 3, telescope, M11_NEAR, (136, 216, 68, 68), 15, steps=6, hint="Fit a sea shell as the eyepiece",
+drop_closeup(11, 3, telescope, M11_NEAR, (136 + TELE_DX, 216, 68, 68), 15, steps=6, hint="Fit a sea shell as the eyepiece",
              end_hint="Far off: the garden safe's numbers")
 hotspot(11, 3, "L2_m11_1", room_art=clear_backing([p for c in telescope(M11_ROOM, 0) for p in c["draw"]]))
 
@@ -875,7 +881,7 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
     return out
 
 
-M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(243, 60, 0.94)
+M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(250, 94, 0.83)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
 dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
@@ -906,7 +912,7 @@ hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 # The close-up window "InWind": the close-ups of the five items that open (frames 1..5) and
 # "empty" (closed) on frame 6. While open it darkens and covers the room and its arrows.
 # =============================================================================================
-PANEL = (40, 50, 620, 390)
+PANEL = (40, 58, 620, 378)   # clear of the shell's bar and counters
 
 
 def window_frame():
@@ -954,7 +960,7 @@ for _k, (_self, _in, _rew, _steps, _words) in {
 
 # in_2: the little chest with three sockets: the bell (23), the apple (21), the green key (16);
 # then it opens on the gold ring (24).
-_in2 = [big_item(22, 180, 220, 200), window_words("Three things open the little chest: put each in", (1, 11)),
+_in2 = [big_item(22, 180, 220, 200), window_words("Put three things in the little chest's sockets", (1, 11)),
         window_words(TAKE_HINT, 12)]
 for _i, (_n, _fr) in enumerate(((23, (2, 12)), (21, (3, 12)), (16, (8, 12)))):
     _cx = 380 + _i * 100
