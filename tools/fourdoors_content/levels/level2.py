@@ -344,7 +344,7 @@ _c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 228, 30, 7, 2, 14
 _c1 += [c for i in range(3) for c in on(9 + i, cabinet1(M1_NEAR, 3, (i + 1) / 4))]
 _c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(M1_CUP[0]), M1_NEAR.y(M1_CUP[1]), 100, 12)]
 _c1 += [caption("Put a battery in the lock's cradle", 1), caption("Now turn a key in the keyhole", 6),
-        caption("Open! The green key is back in your strip", 12)]
+        caption("Open! The green key is back with you", 12)]
 closeup(1, 1, 12, [1, 2, 6, 7, 12], _c1)
 hotspot(1, 1, "L2_m1_1", room_sym="L2_m1_2")
 
@@ -452,7 +452,7 @@ def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.6
     ch = on(1, draw(near, 0, 0.0))
     ch += [inst("clickmc", click, frames=1), caption("Tap the dials to set the code", 1)]
     ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10)], 2),
-           caption("Tap a dial to turn it; it opens on the code", 2)]
+           caption("Tap each dial to turn it to the code", 2)]
     ch += [inst("c%d" % (i + 1), dial_sym, 126 + i * 122, 160, 2, 1.3) for i in range(4)]
     for i in range(5):
         ch += on(3 + i, draw(near, 1, (i + 1) / 6, tuple(answer)))
@@ -593,7 +593,7 @@ def letterbox(m, state, t=0.0):
 
 
 M6_ROOM = Map(90, 150, 0.42)
-M6_NEAR = Map(270, 80, 1.25)
+M6_NEAR = Map(254, 100, 1.2)
 room_picture(6, [letterbox(M6_ROOM, 0), letterbox(M6_ROOM, 2) + [item("obj26_0", 26, M6_ROOM.x(80), M6_ROOM.y(230), 40)]])
 drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100),
              hint="Post a card in the letterbox")
@@ -759,18 +759,18 @@ def clockwork(m, star=False, rope=False, turn=0.0, drawer=0.0):
 
 
 M12_ROOM = Map(90, 150, 0.66)
-M12_NEAR = Map(202, 65, 0.99)
+M12_NEAR = Map(218, 96, 0.88)
 room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 1.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
-symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(242, 100, 54, 100, "#00000000", None)])))])
+symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(236, 96, 62, 108, "#00000000", None)])))])
 _c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("Set a star in the clockwork's top")]
 _c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
                                              caption("Now wind a rope on its drum", 2)]
 _c12 += on(3, clockwork(M12_NEAR, True, True)) + [inst("clickmc", "L2_m12_Lever", frames=3),
                                                    caption("Pull the lever", 3)]
 _c12 += [c for i in range(6) for c in on(4 + i, clockwork(M12_NEAR, True, True, (i + 1) / 6, (i + 1) / 6))]
-_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10),
-                                                             caption("The drawer slid out: " + TAKE_HINT[6:], 10)]
+_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(40), M12_NEAR.y(262), 90, 10),
+                                                             caption("The drawer slid out: take what is in it", 10)]
 closeup(12, 4, 10, [1, 2, 3, 4, 10], _c12)
 hotspot(12, 4, "L2_m12_1", room_sym="L2_m12_2")
 
@@ -893,7 +893,7 @@ def nightstand():
             R(64, 94, 22, 10, BRASS, INK, 1.5, 3), E(75, 20, 30, 20, "#f2e2a0", INK, 3), L([75, 40, 75, 30], INK, 3)]
 
 
-M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(225, 59, 1.66)
+M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(241, 96, 1.45)
 closeup(21, 6, 1, [1], [caption(LOOK_HINT), art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
 hotspot(21, 6, "L2_m21_1", room_art=clear_backing(M21_ROOM.prims(nightstand())))
 
