@@ -359,6 +359,25 @@ def text_clear_of_covers(covers):
     return check_texts
 
 
+def captions_on(wanted):
+    """An extra check: each (clip path, label) of wanted shows a line of text on that label's
+    frame, drawn by the clip itself (a close-up says what to do where it waits and where it
+    ends)."""
+    def check_captions(ct):
+        problems = []
+        for path, lab in wanted:
+            sym = ct.resolve(path)
+            frame = ct.labels(sym).get(lab) if sym else None
+            if frame is None:
+                problems.append("%s: no label \"%s\" to caption" % (path, lab))
+                continue
+            if not any("text" in p for c in ct.syms[sym]["children"] if _on(ct, sym, c, frame)
+                       for p in c.get("draw", [])):
+                problems.append("%s: no caption on \"%s\" (frame %d)" % (path, lab, frame))
+        return problems
+    return check_captions
+
+
 def check(symbols, table):
     """Every problem of the content (a file's "symbols") against the table, as lines."""
     ct = Content(symbols, table.root)

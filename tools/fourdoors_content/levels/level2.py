@@ -14,6 +14,8 @@ Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap li
 top (x 0..236 and 596..700, y 0..48). In close-ups, the Down arrow's corner (x 316..384,
 y 364..432) is kept free of anything to tap.
 """
+import re
+
 from ..palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, BRASS_D, PAPER, RED, GOLD, GREEN,
                        TEAL, BLUE, DARK, GLASS, WHITE, SHADOW, lighten, darken)
 from ..primitives import R, E, P, L, T, TC, grad, radial, Map, clear_backing, star_pts, gear_pts
@@ -21,7 +23,7 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table, text_clear_of_covers
+from ..checker import SCENE_TOUCH, Table, text_clear_of_covers, captions_on
 from ..items import ITEM_TABLE
 
 # One wall colour per view (plaster above, a darker dado below): close-ups take the same.
@@ -1106,8 +1108,15 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m(3|8|20)_1\.c\d$",
     r"^InWind\.in_\d\.obj\d+_0$",
 ]
+# Every close-up says what to do where it opens, where it waits for a drop or a tap and where it
+# ends (the labels a close-up rests on, from the table above).
+CAPTIONED = [(path, lab.rstrip("!$")) for path, labs in REQUIRED
+             if re.search(r"\.m\d+_1$|^InWind\.in_\d$", path)
+             for i, (lab, kids) in enumerate(labs)
+             if i in (0, len(labs) - 1) or lab.endswith("!") or "clickmc" in kids]
 # Every hint and label is read clear of the shell's bar, countdown and banner.
-TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, extra=[text_clear_of_covers(SCENE_TOUCH["covers"])],
+TABLE = Table("LevelMClip5", REQUIRED, CONTROLS,
+              extra=[text_clear_of_covers(SCENE_TOUCH["covers"]), captions_on(CAPTIONED)],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 
