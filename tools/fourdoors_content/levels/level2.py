@@ -317,7 +317,7 @@ def cabinet1(m, state, t=0.0):
     out.append(art(m.prims([E(228, 30, 8, 8, lamp, INK, 2)])))
     if state >= 1:
         out.append(placed(m, 11, 78, 56, 70))
-    if state == 2:
+    if state in (2, 3):     # the key turns and stays until the doors are open
         out.append(placed(m, 16, 186, 62, 52))
     if state >= 3:
         dw = 114 * (1 - t) if state == 3 else 12
