@@ -571,9 +571,9 @@ def sundial(m, state, t=0.0, plate=True):
     if not plate:
         return out
     if state == 2:
-        out.append(art(code_plate(Map(m.x(30), m.y(-20), m.d(1.0)), ANS_M8, "Book cabinet")))
+        out.append(art(code_plate(Map(m.x(-250), m.y(60), 1.0), ANS_M8, "Book cabinet")))
     elif state == 1 and t > 0.5:
-        out.append(art(code_plate(Map(m.x(30), m.y(-20), m.d(1.0)), ANS_M8, "Book cabinet"), alpha=(t - 0.5) * 2))
+        out.append(art(code_plate(Map(m.x(-250), m.y(60), 1.0), ANS_M8, "Book cabinet"), alpha=(t - 0.5) * 2))
     return out
 
 
