@@ -7,7 +7,8 @@ import unittest
 
 sys.path.insert(0, os.environ.get("FOURDOORS_TOOLS", os.path.join(os.path.dirname(__file__), "..", "..", "tools")))
 
-from fourdoors_content.checker import Table, check, closeups_have_captions, text_clear_of_covers   # noqa: E402
+from fourdoors_content.checker import (Table, captions_on, check, closeups_have_captions,   # noqa: E402
+                                       text_clear_of_covers)
 
 
 def scene():
@@ -186,7 +187,7 @@ class TextTest(unittest.TestCase):
                                  ['Clip1.m1.m1_1: text "Tap the scroll to read it" lies under the bar'])
 
 
-class CaptionTest(unittest.TestCase):
+class CloseupCaptionTest(unittest.TestCase):
     """Every close-up says what to do there, in itself or in a clip it holds (a cover's label)."""
     table = copy.copy(TOUCH)
     table.extra = [closeups_have_captions(TOUCH.closeups)]
@@ -202,6 +203,32 @@ class CaptionTest(unittest.TestCase):
 
     def test_a_close_up_without_any_text_is_named(self):
         self.assertEqual(check(touch_scene(), self.table), ["Clip1.m1.m1_1: close-up without a caption"])
+
+
+def captioned_scene():
+    """The small scene, its close-up saying what to do where the drop waits ("a1") and where it
+    ends ("a3")."""
+    s = scene()
+    line = lambda text, frames: {"draw": [{"text": text, "box": [130, 56, 440, 28], "size": 18}], "frames": frames}
+    s["Close"]["children"] += [line("Put a key in the lock", [1, 1]), line("Take what it gave", [5, 5])]
+    return s
+
+
+class LabelCaptionTest(unittest.TestCase):
+    """A close-up says what to do on the labels it rests on."""
+    table = copy.copy(TABLE)
+    table.extra = [captions_on([("m1.m1_1", "a1"), ("m1.m1_1", "a3")])]
+
+    def test_captions_where_it_rests_have_no_problem(self):
+        self.assertEqual(check(captioned_scene(), self.table), [])
+
+    def test_each_missing_caption_is_named(self):
+        expect_each_named(self, [
+            ("no line where the drop waits", lambda s: s["Close"]["children"].pop(4), 'no caption on "a1" (frame 1)'),
+            ("the end's line only on the frame before it", lambda s: s["Close"]["children"][5].update(frames=[4, 4]),
+             'no caption on "a3" (frame 5)'),
+            ("the label it should be on is gone", lambda s: s["Close"]["labels"].pop("a3"), 'no label "a3" to caption'),
+        ], captioned_scene, self.table)
 
 
 if __name__ == "__main__":

@@ -359,24 +359,46 @@ def text_clear_of_covers(covers):
     return check_texts
 
 
+def _sets_text(ct, sym, frame=None, deep=False, depth=0):
+    """Whether a clip draws a line of text (on one frame of it, or on any), itself or, with deep,
+    in the clips it holds."""
+    if depth > 16:
+        return False
+    for c in ct.syms[sym]["children"]:
+        if frame is not None and not _on(ct, sym, c, frame):
+            continue
+        if any("text" in prim for prim in c.get("draw", [])):
+            return True
+        if deep and "symbol" in c and c["symbol"] in ct.syms and _sets_text(ct, c["symbol"], None, True, depth + 1):
+            return True
+    return False
+
+
 def closeups_have_captions(patterns):
     """An extra check: every close-up (an instance whose path matches one of the patterns) sets
     at least one line of text, in itself or in the clips it holds: its caption, which says what
     to do there."""
-    def texts_in(ct, sym, depth=0):
-        if depth > 16:
-            return False
-        for c in ct.syms[sym]["children"]:
-            if any("text" in prim for prim in c.get("draw", [])):
-                return True
-            if "symbol" in c and c["symbol"] in ct.syms and texts_in(ct, c["symbol"], depth + 1):
-                return True
-        return False
-
     def check_captions(ct):
         wanted = [re.compile(p) for p in patterns]
         return ["%s: close-up without a caption" % path for path, sym, _, _, _ in instances(ct)
-                if any(w.search(path) for w in wanted) and not texts_in(ct, sym)]
+                if any(w.search(path) for w in wanted) and not _sets_text(ct, sym, deep=True)]
+    return check_captions
+
+
+def captions_on(wanted):
+    """An extra check, label by label: each (clip path, label) of wanted shows a line of text on
+    that label's frame, drawn by the clip itself (a close-up says what to do where it waits and
+    where it ends)."""
+    def check_captions(ct):
+        problems = []
+        for path, lab in wanted:
+            sym = ct.resolve(path)
+            frame = ct.labels(sym).get(lab) if sym else None
+            if frame is None:
+                problems.append("%s: no label \"%s\" to caption" % (path, lab))
+            elif not _sets_text(ct, sym, frame):
+                problems.append("%s: no caption on \"%s\" (frame %d)" % (path, lab, frame))
+        return problems
     return check_captions
 
 

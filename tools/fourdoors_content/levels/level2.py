@@ -14,6 +14,8 @@ Coordinates: the scene covers x 0..700, y 0..480. Nothing the player must tap li
 top (x 0..236 and 596..700, y 0..48). In close-ups, the Down arrow's corner (x 316..384,
 y 364..432) is kept free of anything to tap.
 """
+import re
+
 from ..palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS, BRASS_D, PAPER, RED, GOLD, GREEN,
                        TEAL, BLUE, DARK, GLASS, WHITE, SHADOW, lighten, darken)
 from ..primitives import R, E, P, L, T, TC, grad, radial, Map, clear_backing, star_pts, gear_pts
@@ -21,7 +23,8 @@ from ..symbols import art, on, inst, labels_of
 from ..furniture import W, H, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table, text_clear_of_covers
+from ..checker import SCENE_TOUCH, Table, text_clear_of_covers, captions_on
+from ..items import ITEM_TABLE
 
 # One wall colour per view (plaster above, a darker dado below): close-ups take the same.
 WALLS = {
@@ -47,6 +50,11 @@ def room_picture(k, states, labels=None):
         prims = [p for c in st if "draw" in c for p in c["draw"]]
         solid.append([art(clear_backing(prims)[:1])] + st if prims else st)
     return S.room_picture(k, solid, labels)
+
+def item_name(n):
+    """What a player calls item n of this level ("the green key")."""
+    return ITEM_TABLE[2][n - 1][0]
+
 
 ANS_M3 = [7, 3, 5, 6]     # dial frames (digits) of the garden safe; clue in the telescope (m11)
 ANS_M8 = [9, 1, 8, 7]     # of the book cabinet; clue on the sundial (m5)
@@ -150,6 +158,10 @@ def code_plate(m, digits, title=None):
     return m.prims(prims)
 
 
+TAKE_HINT = "Done: tap what it gave to take it"
+LOOK_HINT = "Tap what you find here to take it"
+
+
 def caption(text, frames=1):
     """A line that says what the close-up waits for, on a paper band under the shell's bars."""
     return art([R(130, 52, 440, 34, "#fffbeee0", INK, 2, 10), T(text, 130, 56, 440, 28, 18, INK, True)], frames)
@@ -177,17 +189,20 @@ def glow_frames(m, x, y, first, count, r0=30, step=14):
 # =============================================================================================
 # The drop close-ups, built once and configured
 # =============================================================================================
-def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=(), hint=None):
+def drop_closeup(k, view, draw, near, target, item_in, reward=None, steps=5, extra_end=(), hint=None, end_hint=None):
     """A close-up that waits for one item ("a1", frame 1), takes it in over `steps` frames ("a2")
     and rests open ("a3", the last frame) with its reward (name, item, x, y, size in near's units)
     or what else it shows (extra_end). draw(near, state, t): 0 waiting, 1 the item going in by t,
-    2 done. target: the socket's (x, y, w, h) in near's units."""
+    2 done. target: the socket's (x, y, w, h) in near's units. hint: the caption while it waits,
+    end_hint: once it is done (by default: take the reward)."""
     last = 2 + steps
+    if end_hint is None and reward:
+        end_hint = TAKE_HINT
     ch = on(1, draw(near, 0, 0.0)) + [near_hit(near, *target)] + ([caption(hint)] if hint else [])
     for i in range(steps):
         ch += on(2 + i, draw(near, 1, (i + 1) / steps))
     ch += glow_frames(near, target[0] + target[2] / 2, target[1] + target[3] / 2, 2, steps)
-    ch += on(last, draw(near, 2, 1.0)) + on(last, list(extra_end))
+    ch += on(last, draw(near, 2, 1.0)) + on(last, list(extra_end)) + ([caption(end_hint, last)] if end_hint else [])
     if reward:
         name, n, rx, ry, size = reward
         ch.append(item(name, n, near.x(rx), near.y(ry), size, last))
@@ -232,8 +247,17 @@ def plane_body(cx, cy, s=1.0, tilt=0.0):
         P([-120, 4, -150, -40, -132, -40, -100, 2], "#c84838", INK, 3),
         E(70, -8, 24, 12, GLASS, INK, 2),
         R(128, -30, 8, 60, "#5a4a40", INK, 2, 3), E(134, 0, 6, 6, BRASS, INK, 1.5),
-        R(0, 2, 56, 18, "#2b2420", INK, 2, 4),   # the fuse box under the wing
+        # the fuse box under the nose, its slot open
+        R(66, 14, 60, 32, "#d8dde0", INK, 3, 5), R(72, 22, 48, 16, "#2b2420", BRASS, 2, 4),
     ])
+
+
+def plane_fuse(alpha=1.0):
+    """The fuse in the plane's slot (faint: the slot shows what goes in it)."""
+    f = item(None, 27, 96, 30, 46)
+    if alpha < 1:
+        f["alpha"] = alpha
+    return f
 
 
 def plane_stand():
@@ -258,12 +282,14 @@ def tow_line():
 
 plane_frames = len(PLANE_PATH) + 2
 # One drawing of the plane, moved frame by frame (drawn once, copied as it flies).
-symbol("L2_PlaneBody", [art(plane_body(0, 0, 1.0))])
+symbol("L2_PlaneBody", [art(plane_body(0, 0, 1.0)), plane_fuse()])
+symbol("L2_PlaneWaiting", [art(plane_body(0, 0, 1.0)), plane_fuse(0.35)])
 symbol("L2_Plane", [
     art(plane_stand()),
-    # "a1": on its stand, the fuse box open under the wing
-    inst(None, "L2_PlaneBody", PLANE_AT[0], PLANE_AT[1], 1, PLANE_S),
-    hit("hitMc", PLANE_AT[0] - 10, PLANE_AT[1] - 20, 70, 56, 1),
+    # "a1": on its stand, the fuse box's slot empty and tagged; the whole plane takes the fuse
+    inst(None, "L2_PlaneWaiting", PLANE_AT[0], PLANE_AT[1], 1, PLANE_S),
+    art([R(420, 346, 62, 24, PAPER, INK, 2, 5), T("FUSE", 420, 348, 62, 20, 16, INK, True)], 1),
+    hit("hitMc", 284, 266, 202, 98, 1),
     # "a2": it starts, runs round the hangar and climbs to the rafters
     *[inst(None, "L2_PlaneBody", x, y, 2 + i, PLANE_S) for i, (x, y, _tilt) in enumerate(PLANE_PATH)],
     # "a3": parked under the beam; its tow line has pulled the door's bolt
@@ -272,49 +298,55 @@ symbol("L2_Plane", [
 ], frames=plane_frames, labels=labels_of(("a1", 1), ("a2", 2), ("a3", plane_frames)))
 
 
-# --- m1: a tool cabinet with a battery lock: the battery (11), then the green key (16) turns;
-#     the doors open on the teal cup (item 18) ---
+# --- m1: a tool cabinet with a battery lock on its top panel: the battery (11) in its cradle,
+#     then the green key (16) turns in the keyhole; the doors open on the teal cup (item 18). The
+#     battery stays in its cradle; the key comes back to the strip, so the keyhole shows empty ---
 def cabinet1(m, state, t=0.0):
-    """state 0 empty, 1 battery in, 2 battery and key in, 3 opening by t, 4 open."""
+    """state 0 empty, 1 battery in, 2 battery and key in, 3 opening by t, 4 open (key out)."""
+    door = grad("#6f9fb8", "#4d7488")
     out = [art(m.prims([R(0, 0, 260, 300, grad("#5f8fa8", "#3d6478"), INK, 4, 10),
-                        R(16, 16, 228, 268, "#2b3236", INK, 3, 6)]))]
+                        R(16, 124, 228, 160, "#2b3236", INK, 3, 6),
+                        # the lock's panel: a battery cradle, a keyhole and a lamp
+                        R(16, 14, 228, 100, "#e8e0c8", INK, 3, 8),
+                        R(30, 34, 96, 56, "#2b2420", INK, 2, 6)]))]
+    if state == 0:
+        out.append(art(m.prims([T("+  -", 30, 50, 96, 24, 18, "#d8c8a0", True)])))
+    out.append(art(socket(186, 62, 28, m)))
+    out.append(art(m.prims([R(182, 50, 8, 24, DARK, None)])))
+    lamp = "#7adf6a" if state >= 2 else ("#f2c84a" if state == 1 else "#5b5f66")
+    out.append(art(m.prims([E(228, 30, 8, 8, lamp, INK, 2)])))
+    if state >= 1:
+        out.append(placed(m, 11, 78, 56, 70))
+    if state in (2, 3):     # the key turns and stays until the doors are open
+        out.append(placed(m, 16, 186, 62, 52))
     if state >= 3:
         dw = 114 * (1 - t) if state == 3 else 12
-        out.append(art(m.prims([R(30, 150, 200, 10, "#5a626a", None),
-                                R(16, 16, dw, 268, grad("#6f9fb8", "#4d7488"), INK, 3, 6),
-                                R(244 - dw, 16, dw, 268, grad("#6f9fb8", "#4d7488"), INK, 3, 6)])))
-        return out
-    out.append(art(m.prims([R(16, 16, 114, 268, grad("#6f9fb8", "#4d7488"), INK, 3, 6),
-                            R(130, 16, 114, 268, grad("#6f9fb8", "#4d7488"), INK, 3, 6),
-                            R(80, 60, 100, 150, "#e8e0c8", INK, 3, 8)])))
-    # the lock: a battery cradle above a keyhole
-    out.append(art(m.prims([R(96, 74, 68, 40, "#2b2420", INK, 2, 6), T("+  -", 96, 80, 68, 26, 16, "#d8c8a0", True)])))
-    out.append(art(socket(130, 160, 26, m)))
-    out.append(art(m.prims([R(126, 150, 8, 22, DARK, None)])))
-    lamp = "#7adf6a" if state >= 2 else ("#f2c84a" if state == 1 else "#5b5f66")
-    out.append(art(m.prims([E(130, 196, 8, 8, lamp, INK, 2)])))
-    if state >= 1:
-        out.append(placed(m, 11, 130, 94, 62))
-    if state >= 2:
-        out.append(placed(m, 16, 130, 160, 48))
+        out.append(art(m.prims([R(30, 210, 200, 10, "#5a626a", None),
+                                R(16, 124, dw, 160, door, INK, 3, 6), R(244 - dw, 124, dw, 160, door, INK, 3, 6)])))
+    else:
+        out.append(art(m.prims([R(16, 124, 114, 160, door, INK, 3, 6), R(130, 124, 114, 160, door, INK, 3, 6),
+                                R(108, 196, 16, 30, BRASS, INK, 1.5, 4), R(136, 196, 16, 30, BRASS, INK, 1.5, 4)])))
     return out
 
 
 M1_ROOM = Map(486, 214, 0.52)
-M1_NEAR = Map(236, 60, 1.0)
+M1_NEAR = Map(236, 96, 0.88)
+M1_CUP = (130, 186)     # the cup on the cabinet's shelf
 room_picture(1, [
     cabinet1(M1_ROOM, 0),
     cabinet1(M1_ROOM, 1),
-    cabinet1(M1_ROOM, 4) + [item("obj18_0", 18, M1_ROOM.x(130), M1_ROOM.y(120), M1_ROOM.d(90))],
+    cabinet1(M1_ROOM, 4) + [item("obj18_0", 18, M1_ROOM.x(M1_CUP[0]), M1_ROOM.y(M1_CUP[1]), M1_ROOM.d(90))],
 ])
 _c1 = []
-_c1 += on(1, cabinet1(M1_NEAR, 0)) + [near_hit(M1_NEAR, 90, 68, 80, 52)]
-_c1 += on((2, 6), cabinet1(M1_NEAR, 1)) + glow_frames(M1_NEAR, 130, 94, 2, 4)
-_c1 += [near_hit(M1_NEAR, 96, 126, 68, 68, "hitMc1", 6)]
-_c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 130, 196, 7, 2, 14, 10)
+# the battery's test clip covers its whole cradle, the key's the whole keyhole
+_c1 += on(1, cabinet1(M1_NEAR, 0)) + [near_hit(M1_NEAR, 22, 26, 112, 72)]
+_c1 += on((2, 6), cabinet1(M1_NEAR, 1)) + glow_frames(M1_NEAR, 78, 62, 2, 4)
+_c1 += [near_hit(M1_NEAR, 146, 22, 80, 80, "hitMc1", 6)]
+_c1 += on((7, 8), cabinet1(M1_NEAR, 2)) + glow_frames(M1_NEAR, 228, 30, 7, 2, 14, 10)
 _c1 += [c for i in range(3) for c in on(9 + i, cabinet1(M1_NEAR, 3, (i + 1) / 4))]
-_c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(130), M1_NEAR.y(120), 110, 12)]
-_c1 += [caption("A lock that runs on a battery", 1), caption("Now it wants its key", 6)]
+_c1 += on(12, cabinet1(M1_NEAR, 4)) + [item("obj18_0", 18, M1_NEAR.x(M1_CUP[0]), M1_NEAR.y(M1_CUP[1]), 100, 12)]
+_c1 += [caption("Put a battery in the lock's cradle", 1), caption("Now turn a key in the keyhole", 6),
+        caption("Open! The green key is back with you", 12)]
 closeup(1, 1, 12, [1, 2, 6, 7, 12], _c1)
 hotspot(1, 1, "L2_m1_1", room_sym="L2_m1_2")
 
@@ -347,7 +379,7 @@ def hangar_door(m, up=0.0, bolt=True, crank=False, turn=0.0):
     return out
 
 
-M2_NEAR = Map(157, 52, 0.96)
+M2_NEAR = Map(250, 100, 0.8)
 _end = 2 + 100     # the door rolls up over 40 frames; its message shows from frame 30 for 2.4 s
 _ROLL = 40
 # The rolling door: one drawing of its slats slid up behind the doorway's edge, and the crank
@@ -380,10 +412,11 @@ def winch_near(m, state, t=0.0):
 
 closeup(2, 1, 8, [1, 2, 8], [
     # "a1": the winch waits for the crank
-    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72), caption("The door's winch has lost its crank"),
+    *on(1, winch_near(M2_NEAR, 0)), near_hit(M2_NEAR, 196, 164, 72, 72),
+    caption("The bolt is out: put a crank on the winch"),
     # "a2": it goes on and turns
     *[c for i in range(6) for c in on(2 + i, winch_near(M2_NEAR, 1, i / 6))],
-    *on(8, winch_near(M2_NEAR, 1, 0.0)),
+    *on(8, winch_near(M2_NEAR, 1, 0.0)), caption("The door rolls up", 8),
 ])
 # The door is a hotspot in the room: its picture (the closing clip) takes the tap.
 hotspot(2, 1, "L2_m2_1", room_sym="L2_m2_2")
@@ -406,7 +439,7 @@ def garden_safe(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 M3_ROOM = Map(180, 176, 0.42)
-M3_NEAR = Map(200, 70, 1.05)
+M3_NEAR = Map(208, 96, 0.95)
 
 
 def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
@@ -419,14 +452,16 @@ def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.6
     pad = R(x0 - 10, y0 - 10, (4 * DIAL + 3 * 16) * sc + 20, DIAL * sc + 20, "#00000000", None)   # a thumb's height
     click = tappable("L2_m%d_Click" % k, [pad] + dial_row(x0, y0, [1, 1, 1, 1], sc))
     ch = on(1, draw(near, 0, 0.0))
-    ch.append(inst("clickmc", click, frames=1))
-    ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10),
-                T("Turn the dials", 90, 86, 520, 30, 20, INK, True)], 2)]
+    ch += [inst("clickmc", click, frames=1), caption("Tap the dials to set the code", 1)]
+    ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10)], 2),
+           caption("Tap each dial to turn it to the code", 2)]
     ch += [inst("c%d" % (i + 1), dial_sym, 126 + i * 122, 160, 2, 1.3) for i in range(4)]
     for i in range(5):
         ch += on(3 + i, draw(near, 1, (i + 1) / 6, tuple(answer)))
     ch += on(8, draw(near, 2, 1.0, tuple(answer)))
-    ch += [art([R(22, 56, 180, 52, "#00000040", None, 0, 10)] + dial_row(30, 62, answer, 0.44), 8)]   # its answer
+    # its answer, left of the open lock and clear of the shell's bar
+    ch += [art([R(4, 150, 174, 52, "#00000040", None, 0, 10)] + dial_row(10, 158, answer, 0.44), 8),
+           caption("Open: tap what it held to take it", 8)]
     ch += [item(name, n, near.x(x), near.y(y), size, 8) for name, n, x, y, size in rewards]
     closeup(k, view, 8, [1, 2, 3, 8], ch)
 
@@ -454,25 +489,29 @@ def pump(m, bottle=False, gem=False, stroke=0.0):
 
 
 M4_ROOM = Map(320, 140, 0.56)
-M4_NEAR = Map(178, 98, 1.09)
+M4_NEAR = Map(208, 125, 0.95)
 _pump_steps = 12
 symbol("L2_m4_2", [
     # "a1": the pump standing; b1 shows the bottle on its spout once it is there
     *on(1, pump(M4_ROOM)), inst("b1", "L2_m4_Bottle", frames=1),
-    # "a2": it pumps (input frozen), "a3": it rests, bottle and gem in place
-    *[c for i in range(_pump_steps) for c in on(2 + i, pump(M4_ROOM, True, True, abs(((i % 4) - 2) / 2)))],
-    *on(2 + _pump_steps, pump(M4_ROOM, True, True)),
+    # "a2": it pumps (input frozen), "a3": it rests, the bottle in place; the gem is back in the
+    # strip, so its eye shows empty
+    *[c for i in range(_pump_steps) for c in on(2 + i, pump(M4_ROOM, True, False, abs(((i % 4) - 2) / 2)))],
+    *on(2 + _pump_steps, pump(M4_ROOM, True, False)),
 ], frames=2 + _pump_steps, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 2 + _pump_steps)))
 symbol("L2_m4_Bottle", [item(None, 6, M4_ROOM.x(262), M4_ROOM.y(104), M4_ROOM.d(56))])
 closeup(4, 2, 9, [1, 2, 3, 9], [
     # "a1": the spout waits for the bottle
-    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 226, 70, 72, 72), caption("The pump's spout wants a bottle"),
+    # "a1": the spout waits for the bottle (its test clip covers the whole spout)
+    *on(1, pump(M4_NEAR)), near_hit(M4_NEAR, 194, 74, 104, 74), caption("Put a bottle on the pump's spout"),
     # "a2": the bottle on, the eye waits for the gem
-    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2), caption("Its eye wants a gem", 2),
+    *on(2, pump(M4_NEAR, True)), near_hit(M4_NEAR, 116, 86, 68, 68, "hitMc1", 2),
+    caption("Now set a gem in the pump's eye", 2),
     # "a3": the gem goes in and glows
     *on((3, 8), pump(M4_NEAR, True, True)), *glow_frames(M4_NEAR, 150, 120, 3, 6),
-    # "a4": ready (the zoom closes by itself and the pump runs in the room)
-    *on(9, pump(M4_NEAR, True, True)),
+    # "a4": the gem has done its work and is back in the strip; the zoom closes by itself and the
+    # pump runs in the room
+    *on(9, pump(M4_NEAR, True)), caption("The pump runs: the gem is yours again", 9),
 ])
 hotspot(4, 2, "L2_m4_1", room_sym="L2_m4_2")
 
@@ -532,16 +571,17 @@ def sundial(m, state, t=0.0, plate=True):
     if not plate:
         return out
     if state == 2:
-        out.append(art(code_plate(Map(m.x(30), m.y(-20), m.d(1.0)), ANS_M8, "Book cabinet")))
+        out.append(art(code_plate(Map(m.x(-250), m.y(60), 1.0), ANS_M8, "Book cabinet")))
     elif state == 1 and t > 0.5:
-        out.append(art(code_plate(Map(m.x(30), m.y(-20), m.d(1.0)), ANS_M8, "Book cabinet"), alpha=(t - 0.5) * 2))
+        out.append(art(code_plate(Map(m.x(-250), m.y(60), 1.0), ANS_M8, "Book cabinet"), alpha=(t - 0.5) * 2))
     return out
 
 
 M5_ROOM = Map(60, 282, 0.45)
 M5_NEAR = Map(242, 112, 0.89)
 room_picture(5, [sundial(M5_ROOM, 0, plate=False), sundial(M5_ROOM, 2, plate=False)])
-drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6, hint="Something green to lay on the sundial")
+drop_closeup(5, 2, sundial, M5_NEAR, (70, 100, 90, 70), 19, steps=6, hint="Lay something green on the sundial",
+             end_hint="Remember the book cabinet's numbers")
 hotspot(5, 2, "L2_m5_1", room_sym="L2_m5_2")
 
 
@@ -555,7 +595,7 @@ def letterbox(m, state, t=0.0):
 
 
 M6_ROOM = Map(90, 150, 0.42)
-M6_NEAR = Map(270, 80, 1.25)
+M6_NEAR = Map(254, 100, 1.2)
 room_picture(6, [letterbox(M6_ROOM, 0), letterbox(M6_ROOM, 2) + [item("obj26_0", 26, M6_ROOM.x(80), M6_ROOM.y(230), 40)]])
 drop_closeup(6, 2, letterbox, M6_NEAR, (20, 20, 120, 70), 25, ("obj26_0", 26, 200, 150, 100),
              hint="Post a card in the letterbox")
@@ -564,7 +604,7 @@ hotspot(6, 2, "L2_m6_1", room_sym="L2_m6_2")
 
 # --- m7: the dry pond: the candle (7) and the shovel (9) lie on its bottom ---
 M7_NEAR = Map(110, 90, 2.2)
-closeup(7, 2, 1, [1], [art(M7_NEAR.prims([E(110, 60, 120, 60, "#9a9080", INK, 3), E(110, 60, 110, 52, grad("#7a6a50", "#5a4a36"), INK, 2)])),
+closeup(7, 2, 1, [1], [caption(LOOK_HINT), art(M7_NEAR.prims([E(110, 60, 120, 60, "#9a9080", INK, 3), E(110, 60, 110, 52, grad("#7a6a50", "#5a4a36"), INK, 2)])),
                        item("obj7_0", 7, M7_NEAR.x(70), M7_NEAR.y(60), 110), item("obj9_0", 9, M7_NEAR.x(150), M7_NEAR.y(60), 110)])
 hotspot(7, 2, "L2_m7_1", room_art=[R(POND[0] + 10, POND[1] + 6, POND[2] - 20, POND[3] - 12, "#00000001", None)])
 
@@ -593,7 +633,7 @@ def book_cabinet(m, state, t=0.0, digits=(1, 1, 1, 1)):
 
 
 M8_ROOM = Map(70, 110, 0.62)
-M8_NEAR = Map(212, 70, 0.97)
+M8_NEAR = Map(218, 96, 0.88)
 room_picture(8, [book_cabinet(M8_ROOM, 0),
                  book_cabinet(M8_ROOM, 2, 1.0, ANS_M8) + [item("obj20_0", 20, M8_ROOM.x(100), M8_ROOM.y(150), M8_ROOM.d(110)),
                                                           item("obj21_0", 21, M8_ROOM.x(200), M8_ROOM.y(150), M8_ROOM.d(110))]])
@@ -622,16 +662,17 @@ M9_ROOM = Map(262, 180, 0.6)
 M9_NEAR = Map(221, 77, 1.01)
 room_picture(9, [desk(M9_ROOM, 0), desk(M9_ROOM, 2)])
 symbol("L2_m9_Click", [art(clear_backing(M9_NEAR.prims([R(90, 70, 100, 100, "#00000000", None)])))])
-_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 90, 70, 100, 90), caption("The lectern waits for something to read")]
+_c9 = on(1, desk(M9_NEAR, 0)) + [near_hit(M9_NEAR, 76, 66, 128, 98), caption("Lay something to read on the lectern")]
 _c9 += [c for i in range(4) for c in on(2 + i, desk(M9_NEAR, 1, (i + 1) / 4))] + glow_frames(M9_NEAR, 140, 120, 2, 4)
 _c9 += on(6, desk(M9_NEAR, 2)) + [inst("clickmc", "L2_m9_Click", frames=6),
                                   caption("Tap the scroll to read it", 6)]
 # "a4": the scroll unrolled: the four numbers of the wardrobe
-_c9 += [art([R(130, 56, 440, 290, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 48, 472, 24, "#d8c090", INK, 3, 12),
-             R(114, 336, 472, 24, "#d8c090", INK, 3, 12),
-             T("For the wardrobe:", 150, 96, 400, 34, 26, "#5a3c12", True),
-             T("  ".join(str(d) for d in ANS_M20), 150, 156, 400, 90, 72, INK, True),
-             T("(the little wardrobe in the bedroom)", 150, 266, 400, 26, 18, "#5a3c12")], 7)]
+_c9 += [art([R(130, 100, 440, 240, grad(PAPER, "#e8d8b0"), INK, 4, 10), R(114, 92, 472, 24, "#d8c090", INK, 3, 12),
+             R(114, 328, 472, 24, "#d8c090", INK, 3, 12),
+             T("For the wardrobe:", 150, 124, 400, 34, 26, "#5a3c12", True),
+             T("  ".join(str(d) for d in ANS_M20), 150, 168, 400, 90, 72, INK, True),
+             T("(the little wardrobe in the bedroom)", 150, 272, 400, 26, 18, "#5a3c12")], 7),
+        caption("Remember the wardrobe's numbers", 7)]
 closeup(9, 3, 7, [1, 2, 6, 7], _c9)
 hotspot(9, 3, "L2_m9_1", room_sym="L2_m9_2")
 
@@ -654,30 +695,41 @@ M10_ROOM = Map(440, 216, 0.56)
 M10_NEAR = Map(221, 87, 1.01)
 room_picture(10, [globe(M10_ROOM, 0), globe(M10_ROOM, 2) + [item("obj4_0", 4, M10_ROOM.x(140), M10_ROOM.y(226), 36)]])
 drop_closeup(10, 3, globe, M10_NEAR, (196, 6, 68, 68), 28, ("obj4_0", 4, 40, 230, 96),
-             hint="The globe's lens holder is empty")
+             hint="Put a lens in the globe's holder")
 hotspot(10, 3, "L2_m10_1", room_sym="L2_m10_2")
 
 
 # --- m11: a telescope at the window; the sea shell (15) as its eyepiece shows, far off, the
 #     garden safe's numbers (m3) ---
+TELE_DX = 30   # the telescope a little right of the view's middle, its far view beside it
+
+
 def telescope(m, state, t=0.0):
-    out = [art(m.prims([L([100, 200, 60, 290], WOOD_D, 6), L([100, 200, 140, 290], WOOD_D, 6), L([100, 200, 100, 290], WOOD_D, 6),
-                        P([20, 150, 180, 90, 190, 116, 30, 176], grad(BRASS, BRASS_D), INK, 3),
-                        E(186, 102, 14, 16, GLASS, INK, 3)]))]
-    out.append(art(socket(30, 164, 18, m)))
+    """The telescope whole: its tube from the eyepiece (lower left) up to the lens, clamped on a
+    tripod under its middle. Drawn in the close-up's units (centred on the stage); the room takes
+    the same drawing smaller. From the shell's arrival, the far view shows the safe's numbers."""
+    tm = Map(m.x(TELE_DX), m.y(0), m.d(1.0))   # the telescope itself, its view stays put
+    out = [art(tm.prims([L([305, 222, 232, 360], WOOD_D, 7), L([305, 222, 378, 360], WOOD_D, 7),
+                         L([305, 222, 305, 350], darken(WOOD_D, 0.2), 6),
+                         R(288, 204, 34, 22, METAL_D, INK, 2, 4),
+                         P([163.8, 233.1, 431, 125.6, 449, 174.4, 176.2, 266.9], grad(BRASS, BRASS_D), INK, 3),
+                         L([238, 206, 252, 240], BRASS_D, 4), L([372, 152, 386, 188], BRASS_D, 4),
+                         E(440, 150, 12, 26, GLASS, INK, 3)]))]
+    out.append(art(socket(170, 250, 20, tm)))
     if state >= 1:
-        out.append(placed(m, 15, 30, 164, 34))
+        out.append(placed(tm, 15, 170, 250, 40))
     if state == 2 or (state == 1 and t > 0.5):
-        view = [E(400, 110, 130, 100, "#0e1418", INK, 4), E(400, 110, 118, 88, grad("#bfe0f2", "#e9e2c8"), None)]
+        view = [E(540, 292, 150, 94, "#0e1418", INK, 4), E(540, 292, 140, 84, grad("#bfe0f2", "#e9e2c8"), None)]
         a = 1.0 if state == 2 else (t - 0.5) * 2
         out.append(art(m.prims(view), alpha=a))
-        out.append(art(code_plate(Map(m.x(292), m.y(62), m.d(0.9)), ANS_M3, "Garden safe"), alpha=a))
+        out.append(art(code_plate(Map(m.x(420), m.y(237), m.d(1.0)), ANS_M3, "Garden safe"), alpha=a))
     return out
 
 
-M11_ROOM = Map(540, 96, 0.42)
-M11_NEAR = Map(30, 90, 1.2)
-drop_closeup(11, 3, telescope, M11_NEAR, (0, 134, 60, 60), 15, steps=6, hint="The telescope has no eyepiece")
+M11_ROOM = Map(486, 98, 0.3)
+M11_NEAR = Map(0, 0, 1.0)
+drop_closeup(11, 3, telescope, M11_NEAR, (136 + TELE_DX, 216, 68, 68), 15, steps=6, hint="Fit a sea shell as the eyepiece",
+             end_hint="Far off: the garden safe's numbers")
 hotspot(11, 3, "L2_m11_1", room_art=clear_backing([p for c in telescope(M11_ROOM, 0) for p in c["draw"]]))
 
 
@@ -709,17 +761,18 @@ def clockwork(m, star=False, rope=False, turn=0.0, drawer=0.0):
 
 
 M12_ROOM = Map(90, 150, 0.66)
-M12_NEAR = Map(202, 65, 0.99)
+M12_NEAR = Map(218, 96, 0.88)
 room_picture(12, [clockwork(M12_ROOM), clockwork(M12_ROOM, True), clockwork(M12_ROOM, True, True, 1.0, 1.0) +
                   [item("obj29_0", 29, M12_ROOM.x(150), M12_ROOM.y(250), 40)]])
-symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(242, 100, 54, 100, "#00000000", None)])))])
-_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("A star fits the clockwork's top")]
+symbol("L2_m12_Lever", [art(clear_backing(M12_NEAR.prims([R(236, 96, 62, 108, "#00000000", None)])))])
+_c12 = on(1, clockwork(M12_NEAR)) + [near_hit(M12_NEAR, 204, 24, 64, 64), caption("Set a star in the clockwork's top")]
 _c12 += on(2, clockwork(M12_NEAR, True)) + [near_hit(M12_NEAR, 96, 130, 108, 56, "hitMc1", 2),
-                                             caption("Its drum wants a rope", 2)]
+                                             caption("Now wind a rope on its drum", 2)]
 _c12 += on(3, clockwork(M12_NEAR, True, True)) + [inst("clickmc", "L2_m12_Lever", frames=3),
                                                    caption("Pull the lever", 3)]
 _c12 += [c for i in range(6) for c in on(4 + i, clockwork(M12_NEAR, True, True, (i + 1) / 6, (i + 1) / 6))]
-_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(70), M12_NEAR.y(265), 90, 10)]
+_c12 += on(10, clockwork(M12_NEAR, True, True, 1.0, 1.0)) + [item("obj29_0", 29, M12_NEAR.x(40), M12_NEAR.y(262), 90, 10),
+                                                             caption("The drawer slid out: take what is in it", 10)]
 closeup(12, 4, 10, [1, 2, 3, 4, 10], _c12)
 hotspot(12, 4, "L2_m12_1", room_sym="L2_m12_2")
 
@@ -734,7 +787,7 @@ def crate(m, full):
 M13_ROOM = Map(296, 286, 0.5)
 M13_NEAR = Map(192, 118, 1.64)
 room_picture(13, [crate(M13_ROOM, True) + [item(None, 6, M13_ROOM.x(100), M13_ROOM.y(10), 40)], crate(M13_ROOM, False)])
-closeup(13, 4, 1, [1], [*crate(M13_NEAR, True), item("obj6_0", 6, M13_NEAR.x(100), M13_NEAR.y(20), 120)])
+closeup(13, 4, 1, [1], [caption(LOOK_HINT), *crate(M13_NEAR, True), item("obj6_0", 6, M13_NEAR.x(100), M13_NEAR.y(20), 120)])
 hotspot(13, 4, "L2_m13_1", room_sym="L2_m13_2")
 
 
@@ -747,7 +800,7 @@ def high_shelf(m):
 M14_ROOM = Map(440, 56, 0.7)
 M14_NEAR = Map(120, 120, 2.1)
 room_picture(14, [high_shelf(M14_ROOM) + [item(None, 25, M14_ROOM.x(80), M14_ROOM.y(40), 30)], high_shelf(M14_ROOM)])
-closeup(14, 4, 1, [1], [*high_shelf(M14_NEAR), item("obj25_0", 25, M14_NEAR.x(80), M14_NEAR.y(30), 110)])
+closeup(14, 4, 1, [1], [caption(LOOK_HINT), *high_shelf(M14_NEAR), item("obj25_0", 25, M14_NEAR.x(80), M14_NEAR.y(30), 110)])
 hotspot(14, 4, "L2_m14_1", room_sym="L2_m14_2")
 
 
@@ -763,8 +816,15 @@ def ladder_art(up):
 
 PULLEY = [E(630, 300, 20, 20, METAL, INK, 3), E(630, 300, 6, 6, DARK, None), L([630, 320, 630, 340], INK, 3),
           P([620, 340, 640, 340, 630, 354], METAL_D, INK, 2)]
+# The empty hook shows faintly what hangs on it, and a tag says what to do; the test clip covers
+# the pulley and its hook whole.
+_ring_ghost = item(None, 24, 630, 350, 30, 1)
+_ring_ghost["alpha"] = 0.35
 symbol("L2_Ladder", [
-    art(ladder_art(False) + PULLEY, 1), hit("hitMc", 596, 300, 68, 64, 1),
+    art(ladder_art(False) + PULLEY, 1), _ring_ghost,
+    art([L([608, 318, 622, 330], INK, 2), R(500, 296, 110, 26, PAPER, INK, 2, 5),
+         T("Hang a ring", 500, 299, 110, 20, 16, INK, True)], 1),
+    hit("hitMc", 598, 272, 64, 94, 1),
     art(ladder_art(True) + PULLEY, 2), item(None, 24, 630, 350, 30, 2),
 ], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
@@ -772,10 +832,11 @@ symbol("L2_Ladder", [
 # =============================================================================================
 # View a5: the kitchen (m15 spice cupboard, m16 stove, m17 drawer, m18 sink)
 # =============================================================================================
-M15_ROOM, M15_NEAR = Map(80, 76, 0.48), Map(200, 70, 1.05)
-M16_ROOM, M16_NEAR = Map(222, 200, 0.56), Map(200, 70, 1.05)
-M17_ROOM, M17_NEAR = Map(390, 256, 0.38), Map(200, 70, 1.05)
-M18_ROOM, M18_NEAR = Map(516, 220, 0.4), Map(200, 70, 1.05)
+BOX_NEAR = Map(208, 100, 0.95)   # a socket box seen near, under the caption
+M15_ROOM, M15_NEAR = Map(80, 76, 0.48), BOX_NEAR
+M16_ROOM, M16_NEAR = Map(222, 200, 0.56), BOX_NEAR
+M17_ROOM, M17_NEAR = Map(390, 256, 0.38), BOX_NEAR
+M18_ROOM, M18_NEAR = Map(516, 220, 0.4), BOX_NEAR
 # (hotspot, colour, the words on its front, the item it takes, its reward)
 KITCHEN = [
     (15, "#5c9a4e", "Spices: a candle", 7, 8, M15_ROOM, M15_NEAR),
@@ -789,19 +850,20 @@ for _k, _col, _words, _in, _out, _room, _near in KITCHEN:
     def _plain(m, state, _col=_col, _in=_in):
         return socket_box(m, _col, None, state=state, n_in=_in)
     room_picture(_k, [_plain(_room, 0), _plain(_room, 2) + [item("obj%d_0" % _out, _out, _room.x(150), _room.y(190), 40)]])
-    drop_closeup(_k, 5, _draw, _near, (110, 70, 80, 80), _in, ("obj%d_0" % _out, _out, 150, 190, 90))
+    drop_closeup(_k, 5, _draw, _near, (110, 70, 80, 80), _in, ("obj%d_0" % _out, _out, 150, 190, 90),
+                 hint="Put a %s in the socket" % item_name(_in))
     hotspot(_k, 5, "L2_m%d_1" % _k, room_sym="L2_m%d_2" % _k)
 
 
 # =============================================================================================
 # View a6: the bedroom (m19 sea chest, m20 wardrobe, m21 nightstand, m22 bed)
 # =============================================================================================
-M19_ROOM, M19_NEAR = Map(80, 276, 0.5), Map(200, 90, 1.05)
+M19_ROOM, M19_NEAR = Map(80, 276, 0.5), BOX_NEAR
 room_picture(19, [socket_box(M19_ROOM, "#3f6fb0", None, state=0, n_in=3),
                   socket_box(M19_ROOM, "#3f6fb0", None, state=2, n_in=3) +
                   [item("obj5_0", 5, M19_ROOM.x(150), M19_ROOM.y(190), 40)]])
 drop_closeup(19, 6, lambda m, s, t=0.0: socket_box(m, "#3f6fb0", "Sea chest: a hammer", state=s, t=t, n_in=3),
-             M19_NEAR, (110, 70, 80, 80), 3, ("obj5_0", 5, 150, 190, 90))
+             M19_NEAR, (110, 70, 80, 80), 3, ("obj5_0", 5, 150, 190, 90), hint="Put a hammer in the socket")
 hotspot(19, 6, "L2_m19_1", room_sym="L2_m19_2")
 
 
@@ -821,7 +883,7 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
     return out
 
 
-M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(243, 60, 0.94)
+M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(250, 94, 0.83)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
 dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
@@ -833,8 +895,8 @@ def nightstand():
             R(64, 94, 22, 10, BRASS, INK, 1.5, 3), E(75, 20, 30, 20, "#f2e2a0", INK, 3), L([75, 40, 75, 30], INK, 3)]
 
 
-M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(225, 59, 1.66)
-closeup(21, 6, 1, [1], [art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
+M21_ROOM, M21_NEAR = Map(440, 262, 0.6), Map(241, 96, 1.45)
+closeup(21, 6, 1, [1], [caption(LOOK_HINT), art(M21_NEAR.prims(nightstand())), item("obj1_0", 1, M21_NEAR.x(75), M21_NEAR.y(60), 110)])
 hotspot(21, 6, "L2_m21_1", room_art=clear_backing(M21_ROOM.prims(nightstand())))
 
 
@@ -843,8 +905,8 @@ def bed(m_pillow=True):
             R(190, 40, 20, 110, WOOD_D, INK, 3, 4), E(40, 58, 34, 18, WHITE, INK, 3)]
 
 
-M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(110, 43, 2.1)
-closeup(22, 6, 1, [1], [art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
+M22_ROOM, M22_NEAR = Map(555, 300, 0.5), Map(170, 96, 1.76)
+closeup(22, 6, 1, [1], [caption(LOOK_HINT), art(M22_NEAR.prims(bed())), item("obj12_0", 12, M22_NEAR.x(40), M22_NEAR.y(40), 100)])
 hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 
 
@@ -852,7 +914,7 @@ hotspot(22, 6, "L2_m22_1", room_art=clear_backing(M22_ROOM.prims(bed())))
 # The close-up window "InWind": the close-ups of the five items that open (frames 1..5) and
 # "empty" (closed) on frame 6. While open it darkens and covers the room and its arrows.
 # =============================================================================================
-PANEL = (40, 50, 620, 390)
+PANEL = (40, 58, 620, 378)   # clear of the shell's bar and counters
 
 
 def window_frame():
@@ -869,33 +931,39 @@ def slot(cx, cy, r=40):
     return art(socket(cx, cy, r))
 
 
+def window_words(text, frames):
+    return art([T(text, 60, 70, 580, 30, 20, INK, True)], frames)
+
+
 def window_drop(n_self, n_in, reward, steps=4, words=""):
     """A window close-up: the item large, a socket for n_in; "a1" waits, "a2" takes it (over
-    `steps` frames, or none), "a3" shows the reward."""
+    `steps` frames, or none), "a3" shows the reward. The test clip covers the item and its
+    socket both: the drop is on the thing as drawn."""
+    target = hit("hitMc", 86, 106, 434, 228, 1)
     if steps == 0:
-        return [big_item(n_self), slot(470, 200), hit("hitMc", 420, 150, 100, 100, 1),
-                art([T(words, 60, 70, 580, 30, 20, INK, True)]),
+        return [big_item(n_self), slot(470, 200), target, window_words(words, 1), window_words(TAKE_HINT, 2),
                 item(None, n_in, 470, 200, 64, 2), item(reward[0], reward[1], 470, 330, 100, 2)], 2, [1, 2]
     last = 2 + steps
-    ch = [big_item(n_self), slot(470, 200), hit("hitMc", 420, 150, 100, 100, 1),
-          art([T(words, 60, 70, 580, 30, 20, INK, True)]), item(None, n_in, 470, 200, 64, (2, last))]
+    ch = [big_item(n_self), slot(470, 200), target, window_words(words, 1), window_words(TAKE_HINT, last),
+          item(None, n_in, 470, 200, 64, (2, last))]
     ch += [art(shine(470, 200, 40 + 14 * i), 2 + i) for i in range(steps)]
     ch.append(item(reward[0], reward[1], 470, 330, 100, last))
     return ch, last, [1, 2, last]
 
 
 for _k, (_self, _in, _rew, _steps, _words) in {
-    1: (14, 5, ("obj15_0", 15), 4, "The book's cover has a place for a gem"),
-    3: (1, 2, ("obj3_0", 3), 0, "The key's tag holds a coin"),
-    4: (26, 20, ("obj27_0", 27), 0, "The envelope's seal is a mushroom"),
-    5: (9, 12, ("obj13_0", 13), 0, "The shovel's handle lacks a gear"),
+    1: (14, 5, ("obj15_0", 15), 4, "Set a gem in the book's cover"),
+    3: (1, 2, ("obj3_0", 3), 0, "Put a coin in the key's tag"),
+    4: (26, 20, ("obj27_0", 27), 0, "Press a mushroom on the envelope's seal"),
+    5: (9, 12, ("obj13_0", 13), 0, "Fit a gear on the shovel's handle"),
 }.items():
     _ch, _frames, _labs = window_drop(_self, _in, _rew, _steps, _words)
     symbol("L2_in_%d" % _k, _ch, frames=_frames, labels=labels_of(*[("a%d" % (i + 1), f) for i, f in enumerate(_labs)]))
 
 # in_2: the little chest with three sockets: the bell (23), the apple (21), the green key (16);
 # then it opens on the gold ring (24).
-_in2 = [big_item(22, 180, 220, 200), art([T("Three things open the little chest", 60, 70, 580, 30, 20, INK, True)])]
+_in2 = [big_item(22, 180, 220, 200), window_words("Put three things in the little chest's sockets", (1, 11)),
+        window_words(TAKE_HINT, 12)]
 for _i, (_n, _fr) in enumerate(((23, (2, 12)), (21, (3, 12)), (16, (8, 12)))):
     _cx = 380 + _i * 100
     _in2 += [slot(_cx, 200, 38), item(None, _n, _cx, 200, 60, _fr)]
@@ -1040,10 +1108,17 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m(3|8|20)_1\.c\d$",
     r"^InWind\.in_\d\.obj\d+_0$",
 ]
+# Every close-up says what to do where it opens, where it waits for a drop or a tap and where it
+# ends (the labels a close-up rests on, from the table above).
+CAPTIONED = [(path, lab.rstrip("!$")) for path, labs in REQUIRED
+             if re.search(r"\.m\d+_1$|^InWind\.in_\d$", path)
+             for i, (lab, kids) in enumerate(labs)
+             if i in (0, len(labs) - 1) or lab.endswith("!") or "clickmc" in kids]
 # Every hint and label is read clear of the shell's bar, countdown and banner.
-TABLE = Table("LevelMClip5", REQUIRED, CONTROLS, extra=[text_clear_of_covers(SCENE_TOUCH["covers"])],
+TABLE = Table("LevelMClip5", REQUIRED, CONTROLS,
+              extra=[text_clear_of_covers(SCENE_TOUCH["covers"]), captions_on(CAPTIONED)],
               **dict(SCENE_TOUCH, tappable=TAPPABLE))
-TABLE.art_covers = []   # close-ups still drawn under the bar and the counters: being moved clear
+
 
 # What this module writes, how each file is checked, whether the level menu opens its door, and the
 # level's name under its picture on the level panel (it names the rooms drawn here).
