@@ -442,9 +442,10 @@ M3_ROOM = Map(180, 176, 0.42)
 M3_NEAR = Map(208, 96, 0.95)
 
 
-def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
+def dial_lock(k, view, name, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.62)):
     """A dial lock: "a1" shut, its dial panel the tap that opens the face; "a2" the face with the
-    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer.
+    four dials c1..c4; "a3" opening (frames 3..7); "a4" (frame 8) open, showing its answer. Its
+    captions carry the lock's name, the one its clue gives (three locks share one face).
     dials: where draw() puts the lock's row of dials (x, y and scale in near's units), which the
     tap covers exactly."""
     dx, dy, ds = dials
@@ -452,23 +453,23 @@ def dial_lock(k, view, draw, near, dial_sym, answer, rewards, dials=(34, 70, 0.6
     pad = R(x0 - 10, y0 - 10, (4 * DIAL + 3 * 16) * sc + 20, DIAL * sc + 20, "#00000000", None)   # a thumb's height
     click = tappable("L2_m%d_Click" % k, [pad] + dial_row(x0, y0, [1, 1, 1, 1], sc))
     ch = on(1, draw(near, 0, 0.0))
-    ch += [inst("clickmc", click, frames=1), caption("Tap the dials to set the code", 1)]
+    ch += [inst("clickmc", click, frames=1), caption("%s: tap the dials to open it" % name, 1)]
     ch += [art([R(90, 120, 520, 200, grad("#9aa4aa", "#6a747a"), INK, 4, 16), R(106, 136, 488, 168, "#23282c", INK, 3, 10)], 2),
-           caption("Tap each dial to turn it to the code", 2)]
+           caption("%s: set each dial to the code" % name, 2)]
     ch += [inst("c%d" % (i + 1), dial_sym, 126 + i * 122, 160, 2, 1.3) for i in range(4)]
     for i in range(5):
         ch += on(3 + i, draw(near, 1, (i + 1) / 6, tuple(answer)))
     ch += on(8, draw(near, 2, 1.0, tuple(answer)))
     # its answer, left of the open lock and clear of the shell's bar
     ch += [art([R(4, 150, 174, 52, "#00000040", None, 0, 10)] + dial_row(10, 158, answer, 0.44), 8),
-           caption("Open: tap what it held to take it", 8)]
-    ch += [item(name, n, near.x(x), near.y(y), size, 8) for name, n, x, y, size in rewards]
+           caption("%s open: take what it held" % name, 8)]
+    ch += [item(obj, n, near.x(x), near.y(y), size, 8) for obj, n, x, y, size in rewards]
     closeup(k, view, 8, [1, 2, 3, 8], ch)
 
 
 room_picture(3, [garden_safe(M3_ROOM, 0),
                  garden_safe(M3_ROOM, 2, 1.0, ANS_M3) + [item("obj17_0", 17, M3_ROOM.x(150), M3_ROOM.y(110), M3_ROOM.d(120))]])
-dial_lock(3, 2, garden_safe, M3_NEAR, "L2_Dial7", ANS_M3, [("obj17_0", 17, 150, 100, 110)])
+dial_lock(3, 2, "Garden safe", garden_safe, M3_NEAR, "L2_Dial7", ANS_M3, [("obj17_0", 17, 150, 100, 110)])
 hotspot(3, 2, "L2_m3_1", room_sym="L2_m3_2")
 
 
@@ -643,7 +644,7 @@ def book_cabinet_lock(m, state, t=0.0, digits=(1, 1, 1, 1)):
     return book_cabinet(m, state, t, digits)
 
 
-dial_lock(8, 3, book_cabinet_lock, M8_NEAR, "L2_Dial10", ANS_M8,
+dial_lock(8, 3, "Book cabinet", book_cabinet_lock, M8_NEAR, "L2_Dial10", ANS_M8,
           [("obj20_0", 20, 100, 150, 100), ("obj21_0", 21, 210, 150, 100)], M8_DIALS)
 hotspot(8, 3, "L2_m8_1", room_sym="L2_m8_2")
 
@@ -886,7 +887,7 @@ def wardrobe(m, state, t=0.0, digits=(1, 1, 1, 1)):
 M20_ROOM, M20_NEAR = Map(266, 90, 0.72), Map(250, 94, 0.83)
 room_picture(20, [wardrobe(M20_ROOM, 0),
                   wardrobe(M20_ROOM, 2, 1.0, ANS_M20) + [item("obj10_0", 10, M20_ROOM.x(120), M20_ROOM.y(200), M20_ROOM.d(100))]])
-dial_lock(20, 6, wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
+dial_lock(20, 6, "Wardrobe", wardrobe, M20_NEAR, "L2_Dial10", ANS_M20, [("obj10_0", 10, 120, 200, 100)], M20_DIALS)
 hotspot(20, 6, "L2_m20_1", room_sym="L2_m20_2")
 
 
