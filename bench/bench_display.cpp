@@ -246,6 +246,12 @@ Library& gameContent() {
     return lib;
 }
 
+// A room set's close-up window shows its first close-up until the level's set-up closes it (goes
+// to "empty"); the player sees a view with it closed, so the benchmarks close it as well.
+void closeTheCloseUp(Container& scene) {
+    if (ClipPtr window = scene.clip("InWind")) window->gotoAndStop("empty");
+}
+
 void LevelViewDrag(benchmark::State& state, const char* scene, int view, const char* item) {
     Runtime::get().reset();
     Library& lib = gameContent();
@@ -253,6 +259,7 @@ void LevelViewDrag(benchmark::State& state, const char* scene, int view, const c
     ClipPtr room = lib.create(scene);
     st.addChild(room);
     room->gotoAndStop(view);
+    closeTheCloseUp(*room);
     ClipPtr copy = lib.create(item);
     st.addChild(copy);
     Screen s;
@@ -282,19 +289,25 @@ void LevelView(benchmark::State& state, int view, const std::vector<std::pair<st
     ClipPtr scene = gLib.create("LevelMClip6");
     Runtime::get().stage().addChild(scene);
     scene->gotoAndStop(view);
+    closeTheCloseUp(*scene);
     ClipPtr room = scene->clip("Clip" + std::to_string(view));
     Screen s;
     Renderer r(s.sdl, "");
     int f = 0;
+    double layers = 0, made = 0;
     for (auto _ : state) {
         if (f % restartEvery == 0)
             for (const auto& [name, label] : movers) room->clip(name)->gotoAndPlay(label);
         Runtime::get().runFrame();
         r.draw(Runtime::get().stage());
         SDL_RenderPresent(s.sdl);
+        layers += r.lastFrame().layers;
+        made += r.lastFrame().rasterised;
         ++f;
     }
     state.counters["blits"] = r.lastFrame().blits;
+    state.counters["layers/frame"] = layers / f;
+    state.counters["rasterised/frame"] = made / f;
     Runtime::get().reset();
 }
 
