@@ -15,6 +15,10 @@
 
 #include "display/Cores.h"  // how many bands a large canvas is painted in
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace display::raster {
 
 namespace {
@@ -125,10 +129,16 @@ inline void blendPixel(float* d, const RGBA& c, float cover) {
         return;
     }
     float k = 1 - a;
+#if defined(__SSE2__)
+    // The four channels at once, each the same two products and sum (alpha is 1 times a).
+    __m128 colour = _mm_set_ps(1.f, c.b, c.g, c.r);
+    _mm_storeu_ps(d, _mm_add_ps(_mm_mul_ps(colour, _mm_set1_ps(a)), _mm_mul_ps(_mm_loadu_ps(d), _mm_set1_ps(k))));
+#else
     d[0] = c.r * a + d[0] * k;
     d[1] = c.g * a + d[1] * k;
     d[2] = c.b * a + d[2] * k;
     d[3] = a + d[3] * k;
+#endif
 }
 
 // Blends a row's coverage into pixels [xa, xe): the cover of pixel x is acc[x] plus the running
@@ -569,18 +579,32 @@ std::vector<uint32_t> Canvas::argb(bool* opaque) const {
     std::vector<uint32_t> least(h, 255);  // the lowest alpha of each row
     byBands(*this, [&](int rowBegin, int rowEnd) {
         for (int y = rowBegin; y < rowEnd; ++y) {
+            uint32_t rowLeast = 255;
             for (size_t i = static_cast<size_t>(y) * w, end = i + w; i < end; ++i) {
                 const float* p = &px[i * 4];
                 float a = std::clamp(p[3], 0.f, 1.f);
                 auto A = static_cast<uint32_t>(a * 255 + 0.5f);
-                least[y] = std::min(least[y], A);
+                rowLeast = std::min(rowLeast, A);
                 if (A == 0) {
                     out[i] = 0;
                     continue;
                 }
+#if defined(__SSE2__)
+                // The three channels at once, each with the same division, clamp and rounding as
+                // one by one (the fourth lane is not used).
+                __m128 q = _mm_div_ps(_mm_loadu_ps(p), _mm_set1_ps(a));
+                q = _mm_min_ps(_mm_max_ps(q, _mm_setzero_ps()), _mm_set1_ps(1.f));
+                q = _mm_add_ps(_mm_mul_ps(q, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+                alignas(16) int32_t c[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(c), _mm_cvttps_epi32(q));
+                out[i] = (A << 24) | (static_cast<uint32_t>(c[0]) << 16) | (static_cast<uint32_t>(c[1]) << 8) |
+                         static_cast<uint32_t>(c[2]);
+#else
                 auto ch = [&](float v) { return static_cast<uint32_t>(std::clamp(v / a, 0.f, 1.f) * 255 + 0.5f); };
                 out[i] = (A << 24) | (ch(p[0]) << 16) | (ch(p[1]) << 8) | ch(p[2]);
+#endif
             }
+            least[y] = rowLeast;
         }
     });
     if (opaque) *opaque = !out.empty() && *std::min_element(least.begin(), least.end()) == 255;
