@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,6 +247,12 @@ Library& gameContent() {
     return lib;
 }
 
+// A room set's close-up window shows its first close-up until the level's set-up closes it (goes
+// to "empty"); the player sees a view with it closed, so the benchmarks close it as well.
+void closeTheCloseUp(Container& scene) {
+    if (ClipPtr window = scene.clip("InWind")) window->gotoAndStop("empty");
+}
+
 void LevelViewDrag(benchmark::State& state, const char* scene, int view, const char* item) {
     Runtime::get().reset();
     Library& lib = gameContent();
@@ -253,6 +260,7 @@ void LevelViewDrag(benchmark::State& state, const char* scene, int view, const c
     ClipPtr room = lib.create(scene);
     st.addChild(room);
     room->gotoAndStop(view);
+    closeTheCloseUp(*room);
     ClipPtr copy = lib.create(item);
     st.addChild(copy);
     Screen s;
@@ -282,24 +290,74 @@ void LevelView(benchmark::State& state, int view, const std::vector<std::pair<st
     ClipPtr scene = gLib.create("LevelMClip6");
     Runtime::get().stage().addChild(scene);
     scene->gotoAndStop(view);
+    closeTheCloseUp(*scene);
     ClipPtr room = scene->clip("Clip" + std::to_string(view));
     Screen s;
     Renderer r(s.sdl, "");
     int f = 0;
+    double layers = 0, made = 0;
     for (auto _ : state) {
         if (f % restartEvery == 0)
             for (const auto& [name, label] : movers) room->clip(name)->gotoAndPlay(label);
         Runtime::get().runFrame();
         r.draw(Runtime::get().stage());
         SDL_RenderPresent(s.sdl);
+        layers += r.lastFrame().layers;
+        made += r.lastFrame().rasterised;
         ++f;
     }
     state.counters["blits"] = r.lastFrame().blits;
+    state.counters["layers/frame"] = layers / f;
+    state.counters["rasterised/frame"] = made / f;
+    Runtime::get().reset();
+}
+
+// The same animations played once, as in the game: every frame timed is drawn for the first
+// time. Each round starts with a new renderer that has drawn the view still, the movers standing
+// at the label before (not timed), then plays the given number of frames.
+struct Mover {
+    std::string name, before, play;
+};
+void LevelViewFirstPlay(benchmark::State& state, int view, const std::vector<Mover>& movers, int frames) {
+    Runtime::get().reset();
+    gLib = Library();
+    gLib.loadDir(FOURDOORS_CONTENT_DIR);
+    ClipPtr scene = gLib.create("LevelMClip6");
+    Runtime::get().stage().addChild(scene);
+    scene->gotoAndStop(view);
+    closeTheCloseUp(*scene);
+    ClipPtr room = scene->clip("Clip" + std::to_string(view));
+    Screen s;
+    std::unique_ptr<Renderer> r;
+    int f = 0;
+    double made = 0;
+    for (auto _ : state) {
+        if (f % frames == 0) {
+            state.PauseTiming();
+            r.reset();  // the textures of the round before go with it
+            r = std::make_unique<Renderer>(s.sdl, "");
+            for (const Mover& m : movers) room->clip(m.name)->gotoAndStop(m.before);
+            for (int i = 0; i < 3; ++i) r->draw(Runtime::get().stage());
+            for (const Mover& m : movers) room->clip(m.name)->gotoAndPlay(m.play);
+            state.ResumeTiming();
+        }
+        Runtime::get().runFrame();
+        r->draw(Runtime::get().stage());
+        SDL_RenderPresent(s.sdl);
+        made += r->lastFrame().rasterised;
+        ++f;
+    }
+    state.counters["rasterised/frame"] = made / f;
+    r.reset();
     Runtime::get().reset();
 }
 
 void Level3WorkshopMoving(benchmark::State& state) { LevelView(state, 3, {{"slider", "a2"}, {"doorMc", "a2"}}, 20); }
 void Level3VaultClosing(benchmark::State& state) { LevelView(state, 5, {{"ExitMc", "a4"}}, 10); }
+void Level3WorkshopFirstPlay(benchmark::State& state) {
+    LevelViewFirstPlay(state, 3, {{"slider", "a1", "a2"}, {"doorMc", "a1", "a2"}}, 21);
+}
+void Level3VaultFirstPlay(benchmark::State& state) { LevelViewFirstPlay(state, 5, {{"ExitMc", "a3", "a4"}}, 10); }
 
 BENCHMARK(EmptyFrame);
 BENCHMARK(FrameAdvance300Clips);
@@ -309,6 +367,8 @@ BENCHMARK(BusyFrameAnimated);
 BENCHMARK(BusyFrameCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(Level3WorkshopMoving);
 BENCHMARK(Level3VaultClosing);
+BENCHMARK(Level3WorkshopFirstPlay);
+BENCHMARK(Level3VaultFirstPlay);
 
 // Prints the usual table, then every benchmark as a ratio to the empty frame.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -39,6 +39,13 @@ constexpr int kMaxBackoff = 4;
 // for a return up to this many bytes, the least recently used dropped first; what the frame on
 // screen uses is always kept.
 constexpr size_t kSpareBudget = 2u << 20;
+// A texture let go and asked for again within this many frames comes back: an animation that
+// plays its frames over and over (or a view the player keeps turning back to) would otherwise
+// rasterise every frame anew, each one dropped before its turn comes round. Such textures are
+// kept while they keep coming back within the window, up to kReturningBudget bytes (the most
+// recently used first); one whose turn does not come again falls back to the spare budget.
+constexpr uint64_t kReturnWindow = 64;
+constexpr size_t kReturningBudget = 16u << 20;
 constexpr int kMaxLayerSide = 4096;
 constexpr size_t kKeptLayerPixels = 1u << 20;  // the read-back buffer kept between layers
 const SDL_Color kBackground{0, 0, 0, 255};
@@ -134,6 +141,7 @@ struct Tex {
     double ox = 0, oy = 0, lw = 0, lh = 0;  // the local rectangle it covers
     bool opaque = false;
     bool transient = false;  // made for one view of a moving shape: dropped once a frame goes without it
+    bool returning = false;  // made again soon after it was let go: kept while it keeps coming back
     uint64_t used = 0;
     std::shared_ptr<std::vector<Piece>> pieces;  // large textures only
     size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
@@ -197,6 +205,8 @@ struct Renderer::Impl {
     // hold still longer before a run of them is composed again.
     std::unordered_map<const Container*, int> backoff;
     std::unordered_map<uint64_t, Layer> layers;
+    // Textures let go from the spare budget lately, by their cache and key: the frame they went.
+    std::unordered_map<uint64_t, uint64_t> letGo;
     std::unordered_map<std::string, SDL_Surface*> images;
     std::unordered_map<const DisplayObject*, NodeInfo> nodes;
 
@@ -217,6 +227,7 @@ struct Renderer::Impl {
         for (auto& [k, l] : layers)
             if (l.tex.tex) SDL_DestroyTexture(l.tex.tex);
         layers.clear();
+        letGo.clear();
         bytes = 0;
     }
 
@@ -302,8 +313,14 @@ struct Renderer::Impl {
         if (recording) recording->push_back({&map, key});
         return &it->second;
     }
+    static uint64_t letGoKey(const TexMap* map, uint64_t key) { return mix(key, reinterpret_cast<uintptr_t>(map)); }
+
     Tex* store(TexMap& map, uint64_t key, Tex t) {
         t.used = frame;
+        if (auto it = letGo.find(letGoKey(&map, key)); it != letGo.end()) {
+            t.returning = frame - it->second <= kReturnWindow;
+            letGo.erase(it);
+        }
         bytes += t.bytes();
         if (recording) recording->push_back({&map, key});
         return &(map[key] = t);
@@ -840,9 +857,11 @@ struct Renderer::Impl {
                 it = (it->second.seen + 32 < frame) ? nodes.erase(it) : std::next(it);
             for (auto it = backoff.begin(); it != backoff.end();)
                 it = nodes.count(it->first) ? std::next(it) : backoff.erase(it);
+            for (auto it = letGo.begin(); it != letGo.end();)
+                it = (frame - it->second > kReturnWindow) ? letGo.erase(it) : std::next(it);
         }
-        std::vector<std::pair<uint64_t, TexRef>> spare;
-        size_t spareBytes = 0;
+        std::vector<std::pair<uint64_t, TexRef>> spare, returning;
+        size_t spareBytes = 0, returningBytes = 0;
         for (auto* m : {&drawings, &texts, &glows})
             for (auto it = m->begin(); it != m->end();) {
                 Tex& t = it->second;
@@ -852,12 +871,31 @@ struct Renderer::Impl {
                     bytes -= t.bytes();
                     if (t.tex) SDL_DestroyTexture(t.tex);
                     it = m->erase(it);
+                } else if (t.returning && frame - t.used <= kReturnWindow) {
+                    returning.push_back({t.used, {m, it->first}});
+                    returningBytes += t.bytes();
+                    ++it;
                 } else {
+                    t.returning = false;
                     spare.push_back({t.used, {m, it->first}});
                     spareBytes += t.bytes();
                     ++it;
                 }
             }
+        if (returningBytes > kReturningBudget) {  // the most recently used are kept, the rest are spare
+            std::sort(returning.begin(), returning.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            size_t kept = 0;
+            for (auto& [used, where] : returning) {
+                Tex& t = where.first->find(where.second)->second;
+                if (kept + t.bytes() <= kReturningBudget) {
+                    kept += t.bytes();
+                    continue;
+                }
+                t.returning = false;
+                spare.push_back({used, where});
+                spareBytes += t.bytes();
+            }
+        }
         if (spareBytes <= kSpareBudget) return;
         std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [used, where] : spare) {
@@ -866,6 +904,7 @@ struct Renderer::Impl {
             spareBytes -= it->second.bytes();
             bytes -= it->second.bytes();
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            letGo[letGoKey(where.first, where.second)] = frame;
             where.first->erase(it);
         }
     }

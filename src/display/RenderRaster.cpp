@@ -15,6 +15,10 @@
 
 #include "display/Cores.h"  // how many bands a large canvas is painted in
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace display::raster {
 
 namespace {
@@ -125,10 +129,38 @@ inline void blendPixel(float* d, const RGBA& c, float cover) {
         return;
     }
     float k = 1 - a;
+#if defined(__SSE2__)
+    // The four channels at once, each the same two products and sum (alpha is 1 times a).
+    __m128 colour = _mm_set_ps(1.f, c.b, c.g, c.r);
+    _mm_storeu_ps(d, _mm_add_ps(_mm_mul_ps(colour, _mm_set1_ps(a)), _mm_mul_ps(_mm_loadu_ps(d), _mm_set1_ps(k))));
+#else
     d[0] = c.r * a + d[0] * k;
     d[1] = c.g * a + d[1] * k;
     d[2] = c.b * a + d[2] * k;
     d[3] = a + d[3] * k;
+#endif
+}
+
+// Blends a row's coverage into pixels [xa, xe): the cover of pixel x is acc[x] plus the running
+// sum of diff up to x, taken pixel by pixel in the pieces the spans wrote to and at the sum as it
+// stands in the others (each pixel comes out as it would one by one).
+template <class ColourAt>
+void blendRow(float* row, const float* acc, const float* diff, const uint8_t* written, int chunk, int xa, int xe,
+              const ColourAt& colourAt) {
+    float run = 0;
+    for (int from = xa; from < xe;) {
+        int c = from / chunk, to = std::min(xe, (c + 1) * chunk);
+        if (written[c]) {
+            for (int x = from; x < to; ++x) {
+                run += diff[x];
+                float cover = std::min(1.f, acc[x] + run);
+                if (cover > 1e-4f) blendPixel(row + x * 4, colourAt(x), cover);
+            }
+        } else if (float cover = std::min(1.f, run); cover > 1e-4f) {
+            for (int x = from; x < to; ++x) blendPixel(row + x * 4, colourAt(x), cover);
+        }
+        from = to;
+    }
 }
 
 // Runs paint(rowBegin, rowEnd) over the rows of a canvas: a large one in bands side by side
@@ -213,8 +245,14 @@ void fillRows(Canvas& cv, const EdgeList& shape, const Paint& paint, int rowBegi
     if (edges.empty() || y0 >= y1) return;
 
     std::vector<float> acc(cv.w + 2, 0.f), diff(cv.w + 2, 0.f);
+    // Which kChunk-pixel pieces of the row the spans wrote into acc or diff. In the others the
+    // cover is the running sum as it stands (adding zeros changes nothing), so such a piece is
+    // blended at one cover, or skipped where that is nothing (the inside of an outline).
+    constexpr int kChunk = 16;
+    std::vector<uint8_t> written(cv.w / kChunk + 2, 0);
     std::vector<const Edge*> active;
     std::vector<std::pair<double, int>> xs;
+    std::vector<std::pair<double, double>> rowSpans;  // of a row whose sub-scanlines are all alike
     size_t next = 0;
     const float wgt = 1.f / kSubScanlines;
     auto span = [&](double a, double b) {
@@ -222,6 +260,7 @@ void fillRows(Canvas& cv, const EdgeList& shape, const Paint& paint, int rowBegi
         b = std::min(b, static_cast<double>(cv.w));
         if (b <= a) return;
         int ia = static_cast<int>(a), ib = static_cast<int>(b);
+        written[ia / kChunk] = 1;
         if (ia == ib) {
             acc[ia] += static_cast<float>(b - a) * wgt;
             return;
@@ -230,13 +269,33 @@ void fillRows(Canvas& cv, const EdgeList& shape, const Paint& paint, int rowBegi
         diff[ia + 1] += wgt;
         diff[ib] -= wgt;
         acc[ib] += static_cast<float>(b - ib) * wgt;
+        written[(ia + 1) / kChunk] = 1;
+        written[ib / kChunk] = 1;
     };
     for (int y = y0; y < y1; ++y) {
         while (next < edges.size() && edges[next].y0 < y + 1) active.push_back(&edges[next++]);
         active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->y1 <= y; }),
                      active.end());
         bool any = false;
+        // A row that every active edge crosses upright from top to bottom, or not at all (the
+        // sides of rectangles, most rows of an outline), has the same spans on each sub-scanline:
+        // they are found once and added again for the others, in the same order.
+        const double firstSy = y + 0.5 / kSubScanlines, lastSy = y + (kSubScanlines - 0.5) / kSubScanlines;
+        bool same = true;
+        for (const Edge* e : active) {
+            bool none = lastSy < e->y0 || firstSy >= e->y1;
+            bool upright = firstSy >= e->y0 && lastSy < e->y1 && e->x0 == e->x1;
+            if (!none && !upright) {
+                same = false;
+                break;
+            }
+        }
+        rowSpans.clear();
         for (int s = 0; s < kSubScanlines; ++s) {
+            if (same && s > 0) {
+                for (const auto& [a, b] : rowSpans) span(a, b);
+                continue;
+            }
             double sy = y + (s + 0.5) / kSubScanlines;
             xs.clear();
             for (const Edge* e : active) {
@@ -251,30 +310,27 @@ void fillRows(Canvas& cv, const EdgeList& shape, const Paint& paint, int rowBegi
                 wind += xs[i].second;
                 if (wind != 0) {
                     span(xs[i].first, xs[i + 1].first);
+                    if (same) rowSpans.push_back({xs[i].first, xs[i + 1].first});
                     any = true;
                 }
             }
         }
         if (!any) continue;
-        float run = 0;
         float* row = &cv.px[static_cast<size_t>(y) * cv.w * 4];
         int xe = std::min(xb + 1, cv.w);
         const Paint::Row rowPaint = paint.row(y, xa, xe, cv.sx, cv.ox, cv.sy, cv.oy);
         if (rowPaint.kind == Fill::Kind::Solid) {
-            for (int x = xa; x < xe; ++x) {
-                run += diff[x];
-                float cover = std::min(1.f, acc[x] + run);
-                if (cover > 1e-4f) blendPixel(row + x * 4, rowPaint.c1, cover);
-            }
+            blendRow(row, acc.data(), diff.data(), written.data(), kChunk, xa, xe, [&](int) { return rowPaint.c1; });
         } else {
-            for (int x = xa; x < xe; ++x) {
-                run += diff[x];
-                float cover = std::min(1.f, acc[x] + run);
-                if (cover > 1e-4f) blendPixel(row + x * 4, rowPaint.at(x), cover);
-            }
+            blendRow(row, acc.data(), diff.data(), written.data(), kChunk, xa, xe, [&](int x) { return rowPaint.at(x); });
         }
-        std::fill(acc.begin() + xa, acc.begin() + xb + 2, 0.f);
-        std::fill(diff.begin() + xa, diff.begin() + xb + 2, 0.f);
+        for (int c = xa / kChunk, last = (xb + 1) / kChunk; c <= last; ++c) {
+            if (!written[c]) continue;
+            written[c] = 0;
+            int from = c * kChunk, to = std::min(from + kChunk, cv.w + 2);
+            std::fill(acc.begin() + from, acc.begin() + to, 0.f);
+            std::fill(diff.begin() + from, diff.begin() + to, 0.f);
+        }
     }
 }
 
@@ -523,18 +579,32 @@ std::vector<uint32_t> Canvas::argb(bool* opaque) const {
     std::vector<uint32_t> least(h, 255);  // the lowest alpha of each row
     byBands(*this, [&](int rowBegin, int rowEnd) {
         for (int y = rowBegin; y < rowEnd; ++y) {
+            uint32_t rowLeast = 255;
             for (size_t i = static_cast<size_t>(y) * w, end = i + w; i < end; ++i) {
                 const float* p = &px[i * 4];
                 float a = std::clamp(p[3], 0.f, 1.f);
                 auto A = static_cast<uint32_t>(a * 255 + 0.5f);
-                least[y] = std::min(least[y], A);
+                rowLeast = std::min(rowLeast, A);
                 if (A == 0) {
                     out[i] = 0;
                     continue;
                 }
+#if defined(__SSE2__)
+                // The three channels at once, each with the same division, clamp and rounding as
+                // one by one (the fourth lane is not used).
+                __m128 q = _mm_div_ps(_mm_loadu_ps(p), _mm_set1_ps(a));
+                q = _mm_min_ps(_mm_max_ps(q, _mm_setzero_ps()), _mm_set1_ps(1.f));
+                q = _mm_add_ps(_mm_mul_ps(q, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+                alignas(16) int32_t c[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(c), _mm_cvttps_epi32(q));
+                out[i] = (A << 24) | (static_cast<uint32_t>(c[0]) << 16) | (static_cast<uint32_t>(c[1]) << 8) |
+                         static_cast<uint32_t>(c[2]);
+#else
                 auto ch = [&](float v) { return static_cast<uint32_t>(std::clamp(v / a, 0.f, 1.f) * 255 + 0.5f); };
                 out[i] = (A << 24) | (ch(p[0]) << 16) | (ch(p[1]) << 8) | ch(p[2]);
+#endif
             }
+            least[y] = rowLeast;
         }
     });
     if (opaque) *opaque = !out.empty() && *std::min_element(least.begin(), least.end()) == 255;

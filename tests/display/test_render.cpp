@@ -429,3 +429,52 @@ TEST_F(RenderTest, RunsThatKeepBreakingUpAreComposedLessOften) {
     EXPECT_TRUE(near(at(t.surface, 50, 30), kRed, 0));
     EXPECT_TRUE(near(at(t.surface, 680, 30), kRed, 0));
 }
+
+// An animation drawn frame by frame, played over and over, whose frames together pass the spare
+// budget: each frame would be let go before its turn came round again and be rasterised anew on
+// every loop. Frames that come back are kept while the loop goes on, within a budget of their
+// own, and let go once it stops.
+TEST_F(RenderTest, AnAnimationPlayedOverAndOverKeepsItsFramesWhileItPlays) {
+    stage().removeChild(scene.get());
+    struct Case {
+        const char* what;
+        double side;     // of each frame's square, in pixels
+        bool keptWhole;  // all its frames fit the budget of returning textures
+    };
+    const Case cases[] = {
+        {"twelve frames of 0.4 MB", 300, true},
+        {"twelve frames of 2.3 MB", 760, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<ObjPtr> frames;
+        for (int i = 0; i < 12; ++i)
+            frames.push_back(std::make_shared<Shape>(square(0, 0, c.side - i, {255, 0, 0, 255})));
+        Target t;
+        size_t most = 0;
+        auto loop = [&] {
+            int made = 0;
+            for (const ObjPtr& f : frames) {
+                stage().addChild(f);
+                EXPECT_TRUE(near(t.draw(stage(), static_cast<int>(c.side) - 13, 10), kRed, 0)) << c.what;
+                EXPECT_TRUE(near(at(t.surface, static_cast<int>(c.side) + 1, 10), kBlack, 0)) << c.what;
+                made += t.renderer->lastFrame().rasterised;
+                most = std::max(most, t.renderer->lastFrame().cachedBytes);
+                stage().removeChild(f.get());
+            }
+            return made;
+        };
+        EXPECT_EQ(loop(), 12) << c.what;  // the first time round
+        loop();                           // each frame let go once, and made again
+        int later = loop() + loop();
+        if (c.keptWhole) EXPECT_EQ(later, 0) << c.what;
+        else EXPECT_GT(later, 0) << c.what;
+        // The spare and returning budgets (2 MB and 16 MB) and the frame on view, whatever the loop.
+        EXPECT_LT(most, size_t{21} << 20) << c.what;
+        // Stopped: after a few seconds of another picture, its frames are let go.
+        auto still = std::make_shared<Shape>(square(600, 400, 40, {0, 0, 255, 255}));
+        stage().addChild(still);
+        for (int f = 0; f < 100; ++f) t.renderer->draw(stage());
+        EXPECT_LT(t.renderer->lastFrame().cachedBytes, size_t{3} << 20) << c.what;
+        stage().removeChild(still.get());
+    }
+}
