@@ -512,7 +512,7 @@ closeup(4, 2, 9, [1, 2, 3, 9], [
     *on((3, 8), pump(M4_NEAR, True, True)), *glow_frames(M4_NEAR, 150, 120, 3, 6),
     # "a4": the gem has done its work and is back in the strip; the zoom closes by itself and the
     # pump runs in the room
-    *on(9, pump(M4_NEAR, True)), caption("The pump runs: the gem is yours again", 9),
+    *on(9, pump(M4_NEAR, True)), caption("Pond drained: the gem is yours again", 9),
 ])
 hotspot(4, 2, "L2_m4_1", room_sym="L2_m4_2")
 
@@ -963,7 +963,7 @@ for _k, (_self, _in, _rew, _steps, _words) in {
 
 # in_2: the little chest with three sockets: the bell (23), the apple (21), the green key (16);
 # then it opens on the gold ring (24).
-_in2 = [big_item(22, 180, 220, 200), window_words("Put three things in the little chest's sockets", (1, 11)),
+_in2 = [big_item(22, 180, 220, 200), window_words("Fill its sockets in order: bell, apple, key", (1, 11)),
         window_words(TAKE_HINT, 12)]
 for _i, (_n, _fr) in enumerate(((23, (2, 12)), (21, (3, 12)), (16, (8, 12)))):
     _cx = 380 + _i * 100

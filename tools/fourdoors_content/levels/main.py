@@ -276,8 +276,11 @@ def door_tile(n):
     return MAIN.add("UI_DoorTile%d" % n, [art(prims)])
 
 
+# The menu's dark band starts where the strip's footer does (the banner's top), so the footer drawn
+# over every game screen joins it instead of standing out as a block.
+FOOTER_Y = 430
 MENU_ART = night_sky(4) + [R(0, 0, STAGE_W, 60, "#00000040", None)] + hallway_floor() + [
-    R(0, 449, STAGE_W, 31, "#2a1a0e", None), L([0, 449, STAGE_W, 449], "#1a0e06", 2),
+    R(0, FOOTER_Y, STAGE_W, STAGE_H - FOOTER_Y, "#2a1a0e", None), L([0, FOOTER_Y, STAGE_W, FOOTER_Y], "#1a0e06", 2),
     TC("Choose a door", 330, 28, 420, 28, GOLD, True),
 ]
 menu_kids = [art(MENU_ART)]
@@ -297,7 +300,7 @@ HUD_ART = [
     L([HUD_X + 13, HUD_Y + 13, HUD_X + 17, HUD_Y + 14], INK, 1.5),
     P(star_pts(HUD_X + 13, HUD_Y + 34, 8, 3.4), GOLD, INK, 1.2),
 ]
-FOOTER_ART = [R(700, 430, 100, 50, "#2a1a0e", None), L([700, 430, 800, 430], "#1a0e06", 2)]
+FOOTER_ART = [R(700, FOOTER_Y, 100, STAGE_H - FOOTER_Y, "#2a1a0e", None), L([700, FOOTER_Y, 800, FOOTER_Y], "#1a0e06", 2)]
 
 # --- the level panel ------------------------------------------------------------------------
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 30, 20, 740, 400
