@@ -288,7 +288,8 @@ symbol("L2_Plane", [
     art(plane_stand()),
     # "a1": on its stand, the fuse box's slot empty and tagged; the whole plane takes the fuse
     inst(None, "L2_PlaneWaiting", PLANE_AT[0], PLANE_AT[1], 1, PLANE_S),
-    art([R(420, 346, 62, 24, PAPER, INK, 2, 5), T("FUSE", 420, 348, 62, 20, 16, INK, True)], 1),
+    # the tag names the slot, not a thing to pick up (a lone "FUSE" read as an item)
+    art([R(382, 346, 96, 24, PAPER, INK, 2, 5), T("FUSE SLOT", 382, 349, 96, 20, 14, INK, True)], 1),
     hit("hitMc", 284, 266, 202, 98, 1),
     # "a2": it starts, runs round the hangar and climbs to the rafters
     *[inst(None, "L2_PlaneBody", x, y, 2 + i, PLANE_S) for i, (x, y, _tilt) in enumerate(PLANE_PATH)],
