@@ -245,8 +245,9 @@ def cabinet2(x, y, w, h, t):
                                             L([hx - 64 * s, hy, hx - 14 * s, hy, hx - 14 * s, hy + 16 * s], INK, max(2, 6 * s))]
 
 
-symbol("L3_m2_2", [art(cabinet2(240, 110, 100, 110, 0), 1), art(cabinet2(240, 110, 100, 110, 1), 2),
-                   item("obj2_0", 2, 290, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+# Its hook clear of the counter box on its left.
+symbol("L3_m2_2", [art(cabinet2(262, 110, 100, 110, 0), 1), art(cabinet2(262, 110, 100, 110, 1), 2),
+                   item("obj2_0", 2, 312, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
 def m2_art(t):
@@ -299,20 +300,20 @@ def pedestal(x, y, s, t, heart):
     m = Map(x, y, s)
     out = m.prims([R(0, 20, 100, 110, grad("#b8c0c8", "#6f7882"), INK, 3, 6), R(-8, 0, 116, 24, grad("#d8dde2", "#8a939c"), INK, 3, 6),
                    P([50, 52, 30, 36, 36, 28, 50, 36, 64, 28, 70, 36], "#2a2f36", INK, 2),
-                   R(16, 96 + 16 * t, 68, 24, grad("#9aa3ad", "#5f6972"), INK, 2, 4)])
+                   R(16, 92 + 12 * t, 68, 24, grad("#9aa3ad", "#5f6972"), INK, 2, 4)])
     if heart:
         out += m.prims([P([50, 54, 28, 36, 34, 26, 50, 34, 66, 26, 72, 36], RED, INK, 2)])
     return out
 
 
 symbol("L3_m4_2", [art(pedestal(110, 266, 0.8, 0, False), 1), art(pedestal(110, 266, 0.8, 1, True), 2),
-                   item("obj4_0", 4, 150, 360, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+                   item("obj4_0", 4, 150, 355, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(240, 58, 2.2, 0, False) + caption(["A heart", "fits here"], 600, 150, 150), 1),
                    hit("hitMc", 296, 106, 108, 84, 1),
                    *[art(pedestal(240, 58, 2.2, t / 5, True) + sparkle(350, 150, 10 + 3 * t), f)
                      for f, t in zip(range(2, 7), range(1, 6))],
                    art(pedestal(240, 58, 2.2, 1, True) + caption(["The heart", "opened the", "drawer"], 600, 150, 150), 7),
-                   item("obj4_0", 4, 350, 300, 60, 7)],
+                   item("obj4_0", 4, 350, 290, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(4, 1, "L3_m4_1", room_sym="L3_m4_2")
 
