@@ -245,8 +245,9 @@ def cabinet2(x, y, w, h, t):
                                             L([hx - 64 * s, hy, hx - 14 * s, hy, hx - 14 * s, hy + 16 * s], INK, max(2, 6 * s))]
 
 
-symbol("L3_m2_2", [art(cabinet2(240, 110, 100, 110, 0), 1), art(cabinet2(240, 110, 100, 110, 1), 2),
-                   item("obj2_0", 2, 290, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+# Its hook clear of the counter box on its left.
+symbol("L3_m2_2", [art(cabinet2(262, 110, 100, 110, 0), 1), art(cabinet2(262, 110, 100, 110, 1), 2),
+                   item("obj2_0", 2, 312, 168, 50, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
 
 def m2_art(t):
@@ -261,7 +262,7 @@ def bell_on_hook(frames, alpha=None):
     return c
 
 
-symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + caption(["Hang the bell:", "its ring opens", "the cabinet"], 130, 280, 160), 1),
+symbol("L3_m2_1", [S.backdrop(1, 8), art(m2_art(0) + caption(["Ring the bell", "here: its ring", "opens the", "cabinet"], 130, 280, 160), 1),
                    bell_on_hook(1, 0.3), hit("hitMc", 170, 120, 110, 110, 1),
                    *[art(m2_art(0) + sparkle(280, 140, 14 + 4 * (f % 2)), f) for f in (2, 3)], bell_on_hook((2, 7)),
                    *[art(m2_art(t / 4), f) for f, t in zip(range(4, 8), range(1, 5))],
@@ -286,7 +287,8 @@ click("L3_m3_Cover", [R(190, 100, 320, 210, grad("#9fb8aa", "#6f8a7c"), INK, 3, 
                       *label_plate("OPEN THE COVER", 350, 205, 210)])
 symbol("L3_m3_1", [S.backdrop(1, 9), art(m3_art(0), (1, 2)), inst("ClickMc", "L3_m3_Cover", frames=1),
                    *[inst("d%d" % i, "L3_Counter", 220 + (i - 1) * 95, 150, 2) for i in range(1, 4)],
-                   art(caption(["Tap each dial its count, first to last.", "Wrong? Press Down and start again."], 350, 290, 340, 15), 2),
+                   art(caption(["Tap each dial its count, first to last.", "The poster's close-up has the counts.",
+                                "Wrong? Press Down and start again."], 350, 284, 340, 15), 2),
                    *[art(m3_art(t / 5), f) for f, t in zip(range(3, 8), range(1, 6))],
                    art(m3_art(1), (8, 9)), item("obj3_0", 3, 380, 230, 100, 9)],
        frames=9, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 9)))
@@ -298,20 +300,20 @@ def pedestal(x, y, s, t, heart):
     m = Map(x, y, s)
     out = m.prims([R(0, 20, 100, 110, grad("#b8c0c8", "#6f7882"), INK, 3, 6), R(-8, 0, 116, 24, grad("#d8dde2", "#8a939c"), INK, 3, 6),
                    P([50, 52, 30, 36, 36, 28, 50, 36, 64, 28, 70, 36], "#2a2f36", INK, 2),
-                   R(16, 96 + 16 * t, 68, 24, grad("#9aa3ad", "#5f6972"), INK, 2, 4)])
+                   R(16, 92 + 12 * t, 68, 24, grad("#9aa3ad", "#5f6972"), INK, 2, 4)])
     if heart:
         out += m.prims([P([50, 54, 28, 36, 34, 26, 50, 34, 66, 26, 72, 36], RED, INK, 2)])
     return out
 
 
 symbol("L3_m4_2", [art(pedestal(110, 266, 0.8, 0, False), 1), art(pedestal(110, 266, 0.8, 1, True), 2),
-                   item("obj4_0", 4, 150, 360, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
+                   item("obj4_0", 4, 150, 355, 22, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m4_1", [S.backdrop(1, 7), art(pedestal(240, 58, 2.2, 0, False) + caption(["A heart", "fits here"], 600, 150, 150), 1),
                    hit("hitMc", 296, 106, 108, 84, 1),
                    *[art(pedestal(240, 58, 2.2, t / 5, True) + sparkle(350, 150, 10 + 3 * t), f)
                      for f, t in zip(range(2, 7), range(1, 6))],
-                   art(pedestal(240, 58, 2.2, 1, True) + caption(["Take the", "marble"], 600, 150, 150), 7),
-                   item("obj4_0", 4, 350, 300, 60, 7)],
+                   art(pedestal(240, 58, 2.2, 1, True) + caption(["The heart", "opened the", "drawer"], 600, 150, 150), 7),
+                   item("obj4_0", 4, 350, 290, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(4, 1, "L3_m4_1", room_sym="L3_m4_2")
 
@@ -342,7 +344,7 @@ def console(x, y, s, card, lever_t, tray_t, lever=True, read=None):
     m = Map(x, y, s)
     read = card if read is None else read
     out = m.prims([R(0, 0, 120, 120, grad("#8d99a6", "#55606c"), INK, 3, 8), R(20, 18, 80, 12, DARK, INK, 2, 3),
-                   R(10, 84 + 20 * tray_t, 100, 26, grad("#b8c0c8", "#7a838c"), INK, 2, 4)])
+                   R(10, 76 + 16 * tray_t, 100, 26, grad("#b8c0c8", "#7a838c"), INK, 2, 4)])
     out += lamp_dot(m.x(108), m.y(44), 5 * s, read)
     if card:
         out += m.prims([R(36, 4, 48, 20, GREEN, INK, 2, 3)])
@@ -354,18 +356,18 @@ def console(x, y, s, card, lever_t, tray_t, lever=True, read=None):
 
 
 symbol("L3_m6_2", [art(console(230, 248, 0.95, False, 0, 0), 1), art(console(230, 248, 0.95, False, 0, 0, read=True), 2),
-                   art(console(230, 248, 0.95, False, 1, 1, read=True), 3), item("obj5_0", 5, 287, 355, 26, 3)],
+                   art(console(230, 248, 0.95, False, 1, 1, read=True), 3), item("obj5_0", 5, 287, 340, 26, 3)],
        frames=3, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 3)))
 click("L3_m6_Lever", clear_backing([L([350, 198, 290, 148], INK, 16), E(290, 148, 24, 24, RED, INK, 3)]))
 NEAR6 = (212, 60, 2.3)
 symbol("L3_m6_1", [S.backdrop(1, 12),
                    art(console(*NEAR6, False, 0, 0) + caption(["Insert", "a card"], 600, 150, 150), 1), hit("hitMc", 250, 58, 200, 80, 1),
                    *[art(console(*NEAR6, True, 0, 0) + sparkle(450, 175, 8 + 4 * f), f) for f in (2, 3, 4)],
-                   art(console(*NEAR6, False, 0, 0, lever=False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now pull the", "lever across."], 600, 190, 150, 15), 5),
+                   art(console(*NEAR6, False, 0, 0, lever=False, read=True) + caption(["Card read. If", "the other card", "reader still", "needs it, it is", "back with you.", "Now tap the", "lever to pull it."], 600, 190, 150, 15), 5),
                    inst("ClickMc", "L3_m6_Lever", frames=5),
                    *[art(console(*NEAR6, False, t / 5, t / 5, read=True), f) for f, t in zip(range(6, 11), range(1, 6))],
-                   art(console(*NEAR6, False, 1, 1, read=True) + caption(["Take the", "chest"], 600, 150, 150), (11, 12)),
-                   item("obj5_0", 5, 350, 305, 64, 12)],
+                   art(console(*NEAR6, False, 1, 1, read=True) + caption(["The lever", "opened the", "tray"], 600, 150, 150), (11, 12)),
+                   item("obj5_0", 5, 350, 276, 64, 12)],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(6, 1, "L3_m6_1", room_sym="L3_m6_2")
 
@@ -381,9 +383,21 @@ def poster(x, y, s):
     return out
 
 
+def poster_far(x, y, s):
+    """The poster seen across the room: its title, and below it print too small to read, so that
+    its counts are read only in its close-up (where seeing them counts as reading the clue)."""
+    m = Map(x, y, s)
+    out = m.prims([R(0, 0, 120, 140, grad("#fbf6e6", "#e6dcc0"), INK, 3, 4), TC("WALL BOX", 60, 17, 120, 15, BLUE, True)])
+    for i in range(3):
+        out += m.prims([R(12 + i * 36, 38, 24, 28, "#3a414c", INK, 1.5, 3), L([14 + i * 36, 80, 34 + i * 36, 80], "#c0584a90", 3)])
+    for y in (100, 110, 120):
+        out += m.prims([L([16, y, 104 - (y - 100) * 1.5, y], "#00000040", 3)])
+    return out
+
+
 symbol("L3_m7_1", [S.backdrop(1, 1), art(poster(224, 58, 2.1) + caption(["Taps for the", "wall box's", "dials"], 610, 200, 150))],
        labels=labels_of(("a1", 1)))
-S.hotspot(7, 1, "L3_m7_1", room_art=poster(510, 66, 0.8))
+S.hotspot(7, 1, "L3_m7_1", room_art=poster_far(510, 66, 0.8))
 
 VIEW1_DECOR = [R(300, 40, 80, 14, "#fff8d0", INK, 2, 7), L([340, 14, 340, 40], INK, 2)] + \
     [R(440, 200, 14, 172, METAL_D, INK, 2), R(410, 190, 74, 14, METAL, INK, 2, 4)]
@@ -529,7 +543,9 @@ moving("L3_slider", lambda t: shutter(t) + (compartment(False) if t > 0 else [])
        extra=[("a4", [art(shutter(1) + compartment(True) + M14_SOLVED), item("obj8_0", 8, 366, 140, 40)])])
 
 DOOR3 = (470, 62, 130, 310)
-M12_PLATE = (542, 190)
+# The door's lock plate is mounted on the wall right of the door, above the Right arrow and below the
+# counters; m12's pad lies over it.
+M12_PLATE = (628, 116)
 
 
 def lock_plate(x, y, s, placed, turned):
@@ -635,9 +651,11 @@ S.hotspot(12, 3, "L3_m12_1", room_art=[R(*M12_PLATE, 54, 70, "#00000001", None)]
 # m13: the candle stand: the candle (item 6), then a spark; its heat rolls the shutter up.
 def candle_stand(x, y, s, candle, flame, sensor):
     m = Map(x, y, s)
-    out = m.prims([R(30, 40, 10, 90, METAL_D, INK, 2), R(10, 126, 50, 10, METAL, INK, 2, 3),
-                   P([12, 40, 58, 40, 50, 28, 20, 28], BRASS, INK, 2), R(8, 0, 54, 14, grad("#6a7488", "#2f3644"), INK, 2, 3)])
-    out += lamp_dot(m.x(35), m.y(7), 3 * s, sensor)
+    # The heat sensor hangs on an arm from the pole, well above the candle's wick and flame.
+    out = m.prims([L([40, 56, 70, 56, 70, -20, 62, -20], METAL_D, 4), R(30, 40, 10, 90, METAL_D, INK, 2),
+                   R(10, 126, 50, 10, METAL, INK, 2, 3),
+                   P([12, 40, 58, 40, 50, 28, 20, 28], BRASS, INK, 2), R(8, -27, 54, 14, grad("#6a7488", "#2f3644"), INK, 2, 3)])
+    out += lamp_dot(m.x(35), m.y(-20), 3 * s, sensor)
     if candle:
         out += m.prims([R(28, 10, 14, 20, "#f4ecd8", INK, 1.5, 3), L([35, 10, 35, 5], INK, 1.5)])
     if flame > 0:
@@ -650,14 +668,15 @@ symbol("L3_m13_2", [art(clear_backing(candle_stand(214, 230, 1.0, False, 0, Fals
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m13_Spark", [E(520, 300, 40, 40, grad("#ffe07a", "#e08a2e"), INK, 3), P([512, 280, 530, 296, 518, 300, 532, 322, 506, 302, 518, 298], RED, INK, 1.5),
                        *label_plate("SPARK", 520, 360, 90)])
-symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(262, 40, 2.2, False, 0, False) +
+NEAR13 = (280, 60, 2.0)
+symbol("L3_m13_1", [S.backdrop(3, 12), art(candle_stand(*NEAR13, False, 0, False) +
                                          caption(["A heat sensor", "over an empty", "candle holder"], 580, 110, 170), 1),
-                    hit("hitMc", 282, 50, 136, 96, 1),
-                    *[art(candle_stand(262, 40, 2.2, True, 0, False), f) for f in (2, 3, 4)],
-                    art(candle_stand(262, 40, 2.2, True, 0, False) + caption(["Spark it: the", "sensor wants", "a big flame"], 580, 110, 170), 5),
+                    hit("hitMc", 290, 70, 120, 100, 1),
+                    *[art(candle_stand(*NEAR13, True, 0, False), f) for f in (2, 3, 4)],
+                    art(candle_stand(*NEAR13, True, 0, False) + caption(["Spark it: the", "sensor wants", "a big flame"], 580, 110, 170), 5),
                     inst("ClickMc", "L3_m13_Spark", frames=5),
-                    *[art(candle_stand(262, 40, 2.2, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
-                    art(candle_stand(262, 40, 2.2, True, 1, True) + caption(["The heat rolls", "the shutter up"], 580, 110, 170), (11, 12))],
+                    *[art(candle_stand(*NEAR13, True, t / 5, t == 5), f) for f, t in zip(range(6, 11), range(1, 6))],
+                    art(candle_stand(*NEAR13, True, 1, True) + caption(["The heat rolls", "the shutter up"], 580, 110, 170), (11, 12))],
        frames=12, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 5), ("a4", 6), ("a5", 12)))
 S.hotspot(13, 3, "L3_m13_1", room_sym="L3_m13_2")
 
@@ -703,7 +722,7 @@ def bell_stand(x, y, s, bell, drawer):
 symbol("L3_m15_2", [art(clear_backing(bell_stand(320, 262, 1.0, False, 0)), 1), art(clear_backing(bell_stand(320, 262, 1.0, False, 1)), 2),
                     S.loose("obj6_0", 6, 365, 356, 48, 2)], frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m15_1", [S.backdrop(3, 8), art(bell_stand(224, 25, 2.8, False, 0) +
-                                         caption(["Hang a bell on", "the hook: its", "ring opens the", "candle drawer"], 600, 250, 170, 15), 1),
+                                         caption(["Ring a bell at", "the hook: its", "ring opens the", "candle drawer"], 600, 250, 170, 15), 1),
                     hit("hitMc", 340, 25, 130, 116, 1),
                     *[art(bell_stand(224, 25, 2.8, True, 0) + sparkle(470, 60, 10 + 5 * (f % 2)), f) for f in (2, 3, 4)],
                     *[art(bell_stand(224, 25, 2.8, False, t / 3), f) for f, t in zip(range(5, 8), range(1, 4))],
@@ -734,7 +753,7 @@ symbol("L3_m16_2", [art(coin_machine(64, 186, 1.0, 0, False), 1), art(coin_machi
 symbol("L3_m16_1", [S.backdrop(4, 7), art(coin_machine(270, 20, 1.6, 0, False) + caption(["Insert", "a coin"], 580, 150, 150), 1),
                     hit("hitMc", 350, 140, 84, 80, 1),
                     *[art(coin_machine(270, 20, 1.6, t / 4, t == 4), f) for f, t in zip(range(2, 7), range(1, 6))],
-                    art(coin_machine(270, 20, 1.6, 0, True) + caption(["Take", "the key"], 580, 150, 150), 7), item("obj18_0", 18, 350, 268, 60, 7)],
+                    art(coin_machine(270, 20, 1.6, 0, True) + caption(["The coin", "bought", "a key"], 580, 150, 150), 7), item("obj18_0", 18, 350, 268, 60, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 S.hotspot(16, 4, "L3_m16_1", room_sym="L3_m16_2")
 
@@ -775,7 +794,8 @@ def screw_panel(x, y, s, t):
     return out
 
 
-symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2), item(None, 11, 265, 177, 34, 2)],
+# The screwdriver stays in the open panel, where the close-up leaves it (its lower right corner).
+symbol("L3_m18_2", [art(screw_panel(210, 86, 1.0, 0), 1), art(screw_panel(210, 86, 1.0, 1), 2), item(None, 11, 300, 161, 23, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 NEAR18 = (194, 60, 2.84)
 symbol("L3_m18_1", [S.backdrop(4, 7), art(screw_panel(*NEAR18, 0) + caption(["Screwed", "shut"], 610, 160, 140), 1),
@@ -917,7 +937,7 @@ M21_NAME = label_plate("HATCH", 105, 222, 80)   # the lever's lamp shows the flo
 symbol("L3_m21_2", [art(lever(70, 96, 1.0, 0) + M21_NAME, 1), art(lever(70, 96, 1.0, 1) + M21_NAME, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 click("L3_m21_Lever", clear_backing([L([350, 180, 398, 97], INK, 19), E(398, 97, 29, 29, RED, INK, 3)]))
-symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + caption(["PULL DOWN:", "it unlocks", "the floor", "hatch"], 580, 200, 150), 1),
+symbol("L3_m21_1", [S.backdrop(5, 7), art(lever(245, 15, 3.0, 0, handle=False) + caption(["Tap the lever", "to pull it", "down: it", "unlocks the", "floor hatch"], 580, 200, 150), 1),
                     inst("ClickMc", "L3_m21_Lever", frames=1),
                     *[art(lever(245, 15, 3.0, t / 5), f) for f, t in zip(range(2, 7), range(1, 6))],
                     art(lever(245, 15, 3.0, 1) +
@@ -1010,7 +1030,7 @@ symbol("L3_m25_2", [art(HATCH_PAD + hatch(290, 330, 1.0, 0), 1), art(HATCH_PAD +
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 symbol("L3_m25_1", [S.backdrop(5, 8), art(hatch(140, 140, 3.5, 0) + caption(["The hatch opens"], 350, 330, 220), 1),
                     *[art(hatch(140, 140, 3.5, t / 6) + caption(["The hatch opens"], 350, 330, 220), f) for f, t in zip(range(2, 8), range(1, 7))],
-                    art(hatch(140, 140, 3.5, 1) + caption(["Take the gem"], 350, 330, 220), 8), item("obj12_0", 12, 350, 215, 90, 8)],
+                    art(hatch(140, 140, 3.5, 1) + caption(["The hatch is open"], 350, 330, 220), 8), item("obj12_0", 12, 350, 215, 90, 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
 S.hotspot(25, 5, "L3_m25_1", room_sym="L3_m25_2")
 
@@ -1076,7 +1096,7 @@ def map_art(ink, shown):
 MAP_CUE = caption(["Ink shows what the map hides: drop ink on the ?"], 350, 410, 470)
 symbol("L3_in_5", [art(map_art(0, False) + MAP_CUE, 1), hit("hitMc", 390, 140, 100, 100, 1),
                    *[art(map_art(t / 5, False), f) for f, t in zip(range(2, 7), range(1, 6))],
-                   art(map_art(1, True) + caption(["The X marks a silver coin: take it"], 350, 410, 470), 7), item("obj9_0", 9, 440, 270, 70, 7)],
+                   art(map_art(1, True) + caption(["The ink shows an X: the silver coin's place"], 350, 410, 470), 7), item("obj9_0", 9, 440, 270, 70, 7)],
        frames=7, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 7)))
 
 symbol("L3_InWind", [art(window_frame(), (1, 5))] + [inst("in_%d" % k, "L3_in_%d" % k, frames=k) for k in range(1, 6)],
