@@ -224,9 +224,13 @@ def easel(col, open_):
     """An easel with a sketch book; the sketch is finished once drawn."""
     out = [L([22, 100, 40, 0], WOOD_D, 6), L([78, 100, 60, 0], WOOD_D, 6), L([50, 4, 50, 100], WOOD_D, 5),
            R(16, 10, 68, 56, "#fffaf0", INK, 3, 3), R(14, 64, 72, 6, WOOD, INK, 2)]
-    out += [L([24, 46, 36, 30, 48, 40, 60, 24, 74, 36], "#6a6a6a", 2)]
-    if open_ >= 1:
-        out += [P(star_pts(50, 36, 10, 4), GOLD, INK, 1.5)]
+    if open_ < 1:   # a few faint first lines
+        return out + [L([24, 46, 36, 30, 48, 40, 60, 24, 74, 36], "#9a9a9a", 2)]
+    # done: the hills inked and shaded, a sun, a cottage with its door and a tree
+    out += [L([24, 46, 36, 30, 48, 40, 60, 24, 74, 36], "#3a3a3a", 2.5), E(70, 18, 5, 5, None, "#3a3a3a", 1.5),
+            L([30, 40, 34, 36], "#5a5a5a", 1.2), L([52, 36, 58, 30], "#5a5a5a", 1.2), L([62, 30, 66, 34], "#5a5a5a", 1.2),
+            P([28, 60, 28, 50, 35, 43, 42, 50, 42, 60], None, "#3a3a3a", 1.8), R(33, 53, 4, 7, None, "#3a3a3a", 1.2),
+            L([62, 60, 62, 50], "#3a3a3a", 2), E(62, 46, 6, 6, None, "#3a3a3a", 1.5), L([20, 60, 80, 60], "#3a3a3a", 1.5)]
     return out
 
 
@@ -274,7 +278,15 @@ def eyepiece(col, open_):
     return out
 
 
-STYLES.update({"pedestal": pedestal, "easel": easel, "lamp": lamp, "stand": stand, "pot": pot,
+def jigsaw(col, open_):
+    """A framed jigsaw of a sunset over hills; the frame stays, the picture is whole once its
+    last piece is in (the gap is drawn over it by the hotspot's own marks)."""
+    return [R(0, 0, 100, 100, grad(col, WOOD_D), INK, 3, 4), R(8, 8, 84, 84, grad("#ffd27a", "#f08a30"), INK, 2),
+            E(34, 40, 12, 12, "#fff3c0", None), P([8, 70, 30, 52, 52, 64, 74, 46, 92, 58, 92, 92, 8, 92], "#a0522d", None),
+            P([8, 84, 40, 70, 70, 80, 92, 72, 92, 92, 8, 92], "#6a3418", None), R(8, 8, 84, 84, None, INK, 2)]
+
+
+STYLES.update({"jigsaw": jigsaw, "pedestal": pedestal, "easel": easel, "lamp": lamp, "stand": stand, "pot": pot,
                "orrery": orrery_box, "eyepiece": eyepiece})
 
 
@@ -309,7 +321,7 @@ SPOTS = {
     18: (2, 560, 160, 70, 70, "eyepiece", "#3f5a8a", None),
     19: (2, 372, 198, 90, 82, "orrery", "#7a5a3a", None),   # on the desk, clear of the telescope
     20: (2, 200, 180, 64, 100, "lamp", "#c4473a", None),
-    21: (2, 430, 60, 100, 80, "panel", "#b07a4a", None),
+    21: (2, 430, 60, 100, 80, "jigsaw", "#b07a4a", None),
     22: (2, 318, 66, 76, 96, "device", "#4a4a5a", None),
     # view a3, the library
     23: (3, 430, 300, 100, 60, "chest", "#b88a5a", None),
@@ -377,25 +389,27 @@ DECOR = {
     4: lambda o: [E(38, 74, 6, 5, INK, None), L([44, 74, 44, 52, 58, 48], INK, 3)],
     6: lambda o: [E(50, 22, 16, 16, grad(METAL_L, METAL_D), INK, 3), E(50, 22, 5, 5, DARK, None)] +
     ([L([34, 22, 34, 70], "#b89a68", 3), L([66, 22, 66, 60, 60, 70, 68, 76], "#b89a68", 3)] if o >= 0.5 else []) +
-    ([R(44, 62, 44, 30, PAPER, INK, 2, 3), T("3 4 8", 44, 66, 44, 20, 12, FONT_INK, True)] if o >= 1 else []),
-    7: lambda o: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + _dots(4, 55, 2.5, 12, 88, METAL_D),
-    9: lambda o: [R(16 + c * 24, 16 + r * 22, 18, 16, ["#f6eedb", "#e8c040", "#a8d0e8"][(r + c) % 3], INK, 1.5, 2)
-                for r in range(3) for c in range(3)],
+    ([R(26, 62, 66, 30, PAPER, INK, 2, 3), T("3 4 8", 26, 66, 66, 22, 14, FONT_INK, True)] if o >= 1 else []),
+    7: lambda o: [L([4, 55, 96, 55], WOOD_D, 3), L([4, 75, 96, 75], WOOD_D, 3)] + (_dots(4, 55, 2.5, 12, 88, METAL_D) if o < 1 else []),
+    9: lambda o: [R(34.5, 18.6, 34.5, 34.5, "#00000030", INK, 1.5, 4)] if o == 0 else [],
     10: lambda o: [R(66, 40, 14, 22, BRASS, INK, 2, 2), L([73, 44, 73, 58], INK, 2)] if o == 0 else [],   # the coin slot, on the shut door
     12: lambda o: [P([40, 52, 42, 38, 50, 33, 58, 38, 60, 52, 64, 56, 36, 56], grad(GOLD, BRASS), INK, 2),
                    E(50, 58, 3, 3, BRASS, INK, 1)] if o >= 1 else [],   # the bell hung on its hook
-    11: lambda o: [E(50, 50, 12, 8, None, INK, 4)],
+    11: lambda o: [E(r1(50 + 100 * o), 50, 12, 8, None, INK, 4)] if o < 0.38 else [],
     13: lambda o: [P(star_pts(50, 26, 12, 4, 4), "#f6eedb", INK, 1.5)] if o == 0 else [],
-    14: lambda o: [R(8 + i * 11, 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8)],
+    14: lambda o: [R(r1(8 + i * 11 + 100 * o), 30, 8, 40, METAL_L, INK, 1.5, 2) for i in range(8) if 8 + i * 11 + 100 * o <= 92],
     15: lambda o: _dots(3, 84, 6, 30, 70),
-    16: lambda o: [E(30, 30, 6, 4, "#b8643a99", None), E(70, 60, 8, 5, "#b8643a99", None), E(40, 70, 5, 3, "#b8643a99", None)],
-    21: lambda o: [L([10, 40, 90, 40], INK, 1.5), L([50, 10, 50, 90], INK, 1.5),
-                   R(52, 42, 36, 46, grad("#f0a040", ORANGE) if o >= 1 else DARK, INK, 1.5)],   # the piece in its gap once placed
+    16: lambda o: [E(x, y, rx, ry, "#b8643a99", None) for (x, y, rx, ry) in ((30, 30, 6, 4), (70, 60, 8, 5), (40, 70, 5, 3))
+                   if x + rx <= 10 + 80 * (1 - o)],   # rust on the cabinet's door, which opens
+    # the cuts between its pieces; the gap of the last piece, dark until the piece is in
+    21: lambda o: [L([8, 40, 92, 40], "#00000066", 1.5), L([50, 8, 50, 92], "#00000066", 1.5)] +
+    ([R(52, 42, 36, 46, None, "#00000066", 1.5)] if o >= 1 else [R(52, 42, 36, 46, DARK, INK, 1.5)]),
     22: lambda o: [E(30 + (i % 3) * 20, 20 + (i // 3) * 12, 4, 4, METAL_L, INK, 1) for i in range(9)],
-    23: lambda o: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)],
+    23: lambda o: [E(30, 30, 10, 4, None, "#8a6a3a", 2), E(70, 30, 10, 4, None, "#8a6a3a", 2)] if o < 1 else [],
     24: lambda o: _dots(6, 92, 4, 14, 86),
     25: lambda o: _dots(4, 92, 5, 20, 80) + (lock_mark(25, 28, 26, 10) if o < 0.5 else []),
-    26: lambda o: [E(50, 30, 9, 9, None, BRASS, 4)] + ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else []),
+    26: lambda o: ([P(gear_pts(50, 30, 11, 8, 8), BRASS, INK, 1.5)] if o >= 1 else [E(50, 30, 9, 9, None, BRASS, 4)]) +
+    [L([50, 30, 50, 14], INK, 3), L([50, 30, 62, 34], INK, 3), E(50, 30, 2.5, 2.5, INK, None)],
     29: lambda o: _dots(4, 84, 4, 40, 86) + lock_mark(29, 15, 50, 8),
     30: lambda o: [L([80, 0, 92, -4], INK, 3), E(92, -4, 3, 3, RED, INK, 1)] + [L([14, 20 + i * 8, 86, 20 + i * 8], "#00000055", 2) for i in range(5)],
     31: lambda o: [E(50, 78, 8, 8, None, "#d8c8a0", 3), L([50, 70, 50, 92], "#d8c8a0", 3)],
@@ -465,8 +479,17 @@ def near_thing(k, open_):
     return NEAR.prims(thing_art(k, open_))
 
 
-def prize_spots(n):
-    """Where n prizes stand inside the open thing of a close-up."""
+# A prize whose thing has no opening at the middle (a clock's face, a lamp's shade, a bell, a
+# picture) lies where it came out: in the open case under the face, on the base, beside it.
+CLOCK_CASE = (345, 292)       # the open glass case under a clock's face
+PRIZES_AT = {8: [CLOCK_CASE], 26: [CLOCK_CASE], 12: [(345, 296)], 20: [(470, 312)], 33: [(505, 316)],
+             21: [(560, 318)]}
+
+
+def prize_spots(n, k=None):
+    """Where n prizes stand in the close-up of hotspot k: inside its open thing, or where PRIZES_AT says."""
+    if k in PRIZES_AT:
+        return PRIZES_AT[k]
     if n == 1:
         return [PRIZE_AT]
     return [(PRIZE_AT[0] - 60, PRIZE_AT[1]), (PRIZE_AT[0] + 60, PRIZE_AT[1])]
@@ -476,7 +499,12 @@ def room_prize_copies(k, prizes, frames):
     cx, cy = room_center(k)
     out = []
     size = min(SPOTS[k][3], SPOTS[k][4]) * 0.42
+    v, x, y, w, h = SPOTS[k][:5]
     for i, n in enumerate(prizes):
+        if k in PRIZES_AT:   # where the close-up has it, kept inside the thing's room box
+            lx, ly = [min(88, max(12, (c - o) / NEAR.s)) for c, o in zip(PRIZES_AT[k][i], (NEAR.ox, NEAR.oy))]
+            out.append(item("obj%d_0" % n, n, x + lx * w / 100, y + ly * h / 100, size, frames))
+            continue
         dx = 0 if len(prizes) == 1 else (-size * 0.55 if i == 0 else size * 0.55)
         out.append(item("obj%d_0" % n, n, cx + dx, cy, size, frames))
     return out
@@ -570,15 +598,16 @@ def drop_closeup(k, item_in, prizes, clue=None, msg=None, wait_msg=None, returns
         ch.append(art(code_card(clue), last))
     if msg:
         ch.append(art(caption(msg), (2, last)))
-    for (x, y), n in zip(prize_spots(len(prizes)), prizes):
+    for (x, y), n in zip(prize_spots(len(prizes), k), prizes):
         ch.append(prize(n, x, y, 90, last))
     return closeup(k, last, [1, 2, last], ch)
 
 
-def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None, mid=0):
+def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_title=None, mid=0, tags=(None, None)):
     """Two sockets in turn: "a1"/"a2" the first, "a3"/"a4" the second, "a5" open. msgs: the
     captions while the first waits, while the second waits, and open; mid: how open the thing
-    is drawn once the first item is in."""
+    is drawn once the first item is in; tags: a word under each socket while it waits, naming
+    its item where the faint picture alone could be mistaken."""
     (s1x, s1y), (s2x, s2y) = NEAR_SOCKET, NEAR_SOCKET2
     a3, a5 = 2 + 3, 2 + 3 + 1 + 3
     ch = [art(near_thing(k, 0), (1, a5 - 1))] if mid == 0 else [art(near_thing(k, 0), (1, a3 - 1)), art(near_thing(k, mid), (a3, a5 - 1))]
@@ -586,6 +615,9 @@ def two_drop_closeup(k, items, prizes, clue=None, msgs=(None, None, None), clue_
     ch += socket(s1x, s1y, 40, items[0], (2, a5), True)
     ch += socket(s2x, s2y, 40, items[1], (1, a3))
     ch += [hit("hitMc1", *NEAR_DROP, a3)]
+    for (sx, sy), tag, frames in zip((NEAR_SOCKET, NEAR_SOCKET2), tags, ((1, a3 - 1), (1, a3))):
+        if tag:
+            ch.append(art([R(sx - 44, sy + 48, 88, 24, PAPER, INK, 2, 6), T(tag, sx - 44, sy + 50, 88, 22, 16, FONT_INK, True)], frames))
     for text, frames in zip(msgs, ((1, a3 - 1), (a3, a5 - 1), a5)):
         if text:
             ch.append(art(caption(text), frames))
@@ -706,7 +738,8 @@ for _c in SYMBOLS["L4_m1_2"]["children"]:
 # Its banner names the keypad, and its caption says the keypad's cover in the study is now open
 # (the keypad's room picture has no state for that).
 hotspot(6, two_drop_closeup(6, (26, 32), [], "3  4  8", clue_title="Study keypad", msgs=
-                            ("The hoist wants a rope", "Now something to hang on it", "The study keypad's cover is open"), mid=0.5),
+                            ("The hoist wants a rope", "Now hang a scroll on it", "The study keypad's cover is open"), mid=0.5,
+                            tags=(None, "Scroll")),
         room_picture(6, [], states=3))
 # m30, the radio: bulb 23, then battery 24; it plays and opens on the crank.
 hotspot(30, two_drop_closeup(30, (23, 24), [25], msgs=("The radio wants a light bulb", "Now it wants a battery",
@@ -770,9 +803,11 @@ def board_art(open_):
 def m9_closeup():
     ch = [inst("clickmc", symbol("L4_m9_click", [art(board_art(0) + [R(300, 120, 100, 100, "#00000030", INK, 2, 12)])]), frames=1),
           art(caption("Tap the board"), 1),
-          # "a2": the board's empty star frame waits for item 42
-          art(board_art(0) + [R(300, 120, 100, 100, "#1d1d24", INK, 3, 12)], 2),
-          item(None, 42, 350, 170, 70, 2, 0.35), hit("hitMc", 290, 110, 120, 120, 2), art(caption("It wants a star"), 2),
+          # "a2": the board's star-shaped hole waits for item 42 (a coin with a star on it does not fit)
+          art(board_art(0) + [R(300, 120, 100, 100, "#00000030", INK, 2, 12),
+                              P(star_pts(350, 172, 46, 19), "#1d1d24", "#8a939b", 3)], 2),
+          item(None, 42, 350, 170, 66, 2, 0.55), hit("hitMc", 290, 110, 120, 120, 2),
+          art(caption("It wants a star-shaped piece"), 2),
           # "a3": the pictures
           art([R(120, 56, 460, 306, grad("#6a9a7a", "#3a6a4a"), INK, 4, 14)], 3),
           art(caption("Tap two pictures that are the same"), 3),
@@ -956,7 +991,13 @@ def ladder_prims(up):
     return out
 
 
-symbol("L4_Ladder", [art(ladder_prims(False), 1), art(socket_prims(500, 130, 18), 1), item(None, 28, 500, 130, 28, 1, 0.4),
+# While it lies on the floor, a note on the wall says that the pot is out of reach and points at
+# the ring on the top shelf where the ladder's hook goes (the pot's hotspot takes no tap until then).
+LADDER_NOTE = ([R(153, 71, 184, 104, "#00000030", None, 0, 8), R(150, 66, 184, 104, grad(PAPER, "#e6d6b0"), INK, 2, 8)] +
+               [T(t, 150, 72 + i * 24, 184, 22, 16, FONT_INK, True)
+                for i, t in enumerate(("Pot out of reach:", "hang the ladder", "by its hook", "on the top shelf"))] +
+               [L([334, 84, 356, 84, 356, 40, 500, 40, 500, 98], "#c8a040", 3), P([492, 96, 508, 96, 500, 106], "#c8a040", INK, 1)])
+symbol("L4_Ladder", [art(ladder_prims(False) + LADDER_NOTE, 1), art(socket_prims(500, 130, 18), 1), item(None, 28, 500, 130, 28, 1, 0.5),
                      hit("hitMc", 470, 100, 60, 60, 1),
                      art(ladder_prims(True), 2), item(None, 28, 500, 124, 30, 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
