@@ -21,7 +21,7 @@ from ..symbols import art, inst, labels_of
 from ..furniture import W, H, shine, sparkle
 from ..controls import ARROW, arrow_button, close_button
 from ..closeups import Scene
-from ..checker import SCENE_TOUCH, Table, names
+from ..checker import SCENE_TOUCH, Table, closeups_have_captions, names
 from ..items import item_bounds, item_symbol
 
 FLOOR_Y = 372
@@ -1292,7 +1292,9 @@ TAPPABLE = SCENE_TOUCH["tappable"][:2] + [
     r"\.m22_1\.num\d$",
     r"^InWind\.in_\d\.(obj\d+_0|clickmc)$",
 ]
-TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, **dict(SCENE_TOUCH, tappable=TAPPABLE))
+# Every close-up, and every close-up of the item window, says what to do there.
+TABLE = Table("LevelMClip7", REQUIRED, CONTROLS, extra=[closeups_have_captions(SCENE_TOUCH["closeups"] + [r"^InWind\.in_\d$"])],
+              **dict(SCENE_TOUCH, tappable=TAPPABLE))
 
 # What this module writes, how each file is checked, whether the level menu opens its door, and the
 # level's name under its picture on the level panel (it names the rooms drawn here).
