@@ -920,7 +920,11 @@ click("L3_Exit_Click", [R(EXIT[0] + 20, EXIT[1], EXIT[2] - 20, EXIT[3], "#ffffff
                         *label_plate("EXIT", EXIT[0] + 95, EXIT[1] + 40, 90)])
 
 
-LIGHT = [R(0, 0, W, H, "#fff6d0", None)]   # the light flooding the whole view; its alpha grows
+# The light flooding the scene; its alpha grows. It reaches a scene's width and height past the
+# stage on every side (the strip covers it on the right): a drawing that large is rasterised only
+# where it meets the stage, so its texture is covered edge to edge, without a transparent rim (an
+# opaque texture, which a fade copies cheaply).
+LIGHT = [R(-W, -H, 3 * W, 3 * H, "#fff6d0", None)]
 ESCAPED = [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
            TC("You escaped!", 350, 212, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 258, 400, 18, INK)]
 
