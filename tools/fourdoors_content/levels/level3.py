@@ -892,18 +892,17 @@ def vault_frame():
             R(x, y, w, h, grad("#fffbe0", "#ffe08a"), INK, 2)]
 
 
-def vault_glow(glow=1.0):
-    """The light in the doorway; its strength is the child's alpha where it grows frame by frame."""
+def vault_glow():
+    """The light in the doorway, at its full strength: the child's alpha grows it frame by frame.
+    The radial fill is clear from the ellipse in the doorway outwards, so the ellipse is drawn."""
     x, y, w, h = EXIT
-    return [R(x, y, w, h, radial("#ffffff" + "%02x" % int(255 * min(1, glow)), "#fff4b000"), None)]
+    return [E(x + w / 2, y + h / 2, w / 2, h / 2, radial("#ffffffff", "#fff4b000"), None)]
 
 
-def vault_door(t, glow=0.0, frame=True):
+def vault_door(t, frame=True):
     """The exit door opening by t (frame=False: the leaf and its wheel only)."""
     x, y, w, h = EXIT
     out = vault_frame() if frame else []
-    if glow > 0:
-        out += vault_glow(glow)
     dw = w * (1 - 0.9 * t)
     out += [R(x, y, dw, h, grad("#c8ccd2", "#7a8088", 0), INK, 4, 4)]
     if t < 0.5:
