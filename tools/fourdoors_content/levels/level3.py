@@ -920,9 +920,9 @@ click("L3_Exit_Click", [R(EXIT[0] + 20, EXIT[1], EXIT[2] - 20, EXIT[3], "#ffffff
 
 
 # The light flooding the scene; its alpha grows. It reaches a scene's width and height past the
-# stage on every side (the strip covers it on the right): a drawing that large is rasterised only
-# where it meets the stage, so its texture is covered edge to edge, without a transparent rim (an
-# opaque texture, which a fade copies cheaply).
+# scene on every side, and the exit's clip is masked to the scene: a drawing that large is
+# rasterised only where it meets the mask, so its texture is covered edge to edge, without a
+# transparent rim (an opaque texture, which a fade copies cheaply).
 LIGHT = [R(-W, -H, 3 * W, 3 * H, "#fff6d0", None)]
 ESCAPED = [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
            TC("You escaped!", 350, 212, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 258, 400, 18, INK)]
@@ -949,7 +949,7 @@ symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t
                      art(LIGHT, (EXIT_A4 + EXIT_LIGHT, EXIT_END + 1), alpha=light_alpha(12) / 255),
                      art(ESCAPED, (EXIT_A4 + 6, EXIT_END + 1))],
        frames=EXIT_END + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", EXIT_OPEN), ("a4", EXIT_A4), ("a5", EXIT_END),
-                                             ("a6", EXIT_END + 1)))
+                                             ("a6", EXIT_END + 1)), mask=[0, 0, W, H])
 
 
 # m21: the lever: pulled down, it unlocks the floor hatch (m25).
