@@ -221,11 +221,11 @@ struct Renderer::Impl {
     void dropTextures() {
         for (auto* m : {&drawings, &texts, &glows}) {
             for (auto& [k, t] : *m)
-                if (t.tex) SDL_DestroyTexture(t.tex);
+                destroyTex(t.tex);
             m->clear();
         }
         for (auto& [k, l] : layers)
-            if (l.tex.tex) SDL_DestroyTexture(l.tex.tex);
+            destroyTex(l.tex.tex);
         layers.clear();
         letGo.clear();
         bytes = 0;
@@ -413,10 +413,73 @@ struct Renderer::Impl {
         return store(texts, key, t);
     }
 
+    // ---------------------------------------------------------------- faded opaque textures
+
+    // SDL's software blitter has no fast path for a texture with an alpha channel drawn with an
+    // alpha of its own: a light fading in over the whole view took 1.2 ms a frame, three times a
+    // translucent texture's blend. An opaque texture (or the opaque pieces of one) drawn faded
+    // onto the output is therefore copied from a twin without an alpha channel, which takes SDL's
+    // constant-alpha blend. Only onto the output, which is opaque: into a layer (a transparent
+    // target) that blend would leave the target opaque where the twin covers it.
+    struct SolidCopy {
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+    };
+    std::unordered_map<SDL_Texture*, SolidCopy> solidCopies;
+
+    SDL_Texture* solidCopy(const Tex& t) {
+        if (auto it = solidCopies.find(t.tex); it != solidCopies.end()) return it->second.tex;
+        SolidCopy c;
+        c.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+        if (c.tex) {
+            SDL_Texture* previous = SDL_GetRenderTarget(r);
+            SDL_SetRenderTarget(r, c.tex);
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_SetTextureAlphaMod(t.tex, 255);
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(r, t.tex, nullptr, nullptr);
+            SDL_SetRenderTarget(r, previous);
+            applyClip();
+            c.bytes = t.bytes();
+            bytes += c.bytes;
+        }
+        return (solidCopies[t.tex] = c).tex;
+    }
+    // Destroys a texture of the caches with its twin, if it has one.
+    void destroyTex(SDL_Texture* tex) {
+        if (!tex) return;
+        if (auto it = solidCopies.find(tex); it != solidCopies.end()) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            bytes -= it->second.bytes;
+            solidCopies.erase(it);
+        }
+        SDL_DestroyTexture(tex);
+    }
+
     // Draws t so that its local rectangle lands where m puts it.
-    void blit(const Tex& t, const Matrix& m, double alpha) {
-        if (!t.tex || alpha <= 0) return;
+    void blit(const Tex& given, const Matrix& m, double alpha) {
+        if (!given.tex || alpha <= 0) return;
         ++stats.blits;
+        // Faded onto the output: the opaque texture, or its opaque pieces, from the copy without
+        // an alpha channel.
+        SDL_Texture* solidTex = nullptr;
+        Tex solid;
+        auto anyOpaquePiece = [](const Tex& t) {
+            return t.pieces && std::any_of(t.pieces->begin(), t.pieces->end(), [](const Piece& p) { return p.opaque; });
+        };
+        if (alpha < 1 && layerDepth == 0 && (given.opaque || anyOpaquePiece(given))) {
+            solidTex = solidCopy(given);
+            if (solidTex && given.opaque) {
+                solid = given;
+                solid.tex = solidTex;
+                solid.opaque = false;  // blended, by the alpha
+            }
+        }
+        const Tex& t = solid.tex ? solid : given;
+        if (solidTex) {
+            SDL_SetTextureAlphaMod(solidTex, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+            SDL_SetTextureBlendMode(solidTex, SDL_BLENDMODE_BLEND);
+        }
         SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
         SDL_SetTextureBlendMode(t.tex, t.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (m.b == 0 && m.c == 0) {
@@ -434,8 +497,12 @@ struct Renderer::Impl {
                 SDL_RenderCopyEx(r, t.tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
             } else if (t.pieces && dst.w == t.w && dst.h == t.h) {
                 for (const Piece& p : *t.pieces) {
-                    SDL_SetTextureBlendMode(t.tex, p.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_Rect d{dst.x + p.src.x, dst.y + p.src.y, p.src.w, p.src.h};
+                    if (p.opaque && solidTex) {
+                        SDL_RenderCopy(r, solidTex, &p.src, &d);
+                        continue;
+                    }
+                    SDL_SetTextureBlendMode(t.tex, p.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_RenderCopy(r, t.tex, &p.src, &d);
                 }
             } else {
@@ -710,7 +777,7 @@ struct Renderer::Impl {
         }
         if (l.tex.tex) {
             if (frame - l.builtAt <= kShortLivedLayer) backoff[k] = std::min(backoff[k] + 1, kMaxBackoff);
-            SDL_DestroyTexture(l.tex.tex);
+            destroyTex(l.tex.tex);
         }
         l.parts.clear();
         recording = &l.parts;
@@ -846,7 +913,7 @@ struct Renderer::Impl {
             if (l.used != frame) {
                 if (l.owner && l.tex.tex && frame - l.builtAt <= kShortLivedLayer)
                     backoff[l.owner] = std::min(backoff[l.owner] + 1, kMaxBackoff);
-                if (it->second.tex.tex) SDL_DestroyTexture(it->second.tex.tex);
+                destroyTex(it->second.tex.tex);
                 it = layers.erase(it);
             } else {
                 ++it;
@@ -869,7 +936,7 @@ struct Renderer::Impl {
                     ++it;
                 } else if (t.transient) {
                     bytes -= t.bytes();
-                    if (t.tex) SDL_DestroyTexture(t.tex);
+                    destroyTex(t.tex);
                     it = m->erase(it);
                 } else if (t.returning && frame - t.used <= kReturnWindow) {
                     returning.push_back({t.used, {m, it->first}});
@@ -903,7 +970,7 @@ struct Renderer::Impl {
             auto it = where.first->find(where.second);
             spareBytes -= it->second.bytes();
             bytes -= it->second.bytes();
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            destroyTex(it->second.tex);
             letGo[letGoKey(where.first, where.second)] = frame;
             where.first->erase(it);
         }

@@ -231,6 +231,61 @@ TEST_F(RenderTest, ComposedLayerKeepsHalfTransparentColours) {
     EXPECT_LE(t.renderer->lastFrame().blits, 4);  // background, mover, the group's layer
 }
 
+// An opaque shape faded by its alpha (a light over the whole view) is blended by that alpha
+// every frame as it changes, whether its texture is opaque edge to edge (larger than the view,
+// rasterised only where it meets it) or has a transparent rim (the view's size); faded inside a
+// composed layer it leaves the layer transparent around it.
+TEST_F(RenderTest, AnOpaqueShapeFadedByItsAlphaBlendsOnTheOutputAndInALayer) {
+    stage().removeChild(scene.get());
+    auto rect = [](double x, double y, double w, double h, Color c) {
+        auto s = std::make_shared<Shape>();
+        s->drawing.prims.push_back(Primitive{});
+        Primitive& p = s->drawing.prims[0];
+        p.x = x, p.y = y, p.w = w, p.h = h;
+        p.fill = {Fill::Kind::Solid, c, {}, 90};
+        return s;
+    };
+    const Color white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        double x, y, w, h;
+    };
+    for (const Case& c : {Case{"larger than the view", -800, -480, 2400, 1440}, Case{"the view's size", 0, 0, 800, 480}}) {
+        Runtime::get().reset();
+        auto bg = rect(0, 0, 800, 480, {0, 0, 255, 255});
+        auto light = rect(c.x, c.y, c.w, c.h, white);
+        stage().addChild(bg);
+        stage().addChild(light);
+        Target t;
+        for (double a : {0.25, 0.5, 0.75, 0.5}) {
+            light->alpha = a;
+            int v = static_cast<int>(255 * a + 0.5);
+            for (auto [x, y] : {std::pair{400, 240}, std::pair{30, 20}, std::pair{790, 470}}) {
+                Px p = t.draw(stage(), x, y);
+                EXPECT_TRUE(near(p, (Px{v, v, 255}), 2)) << c.what << ", alpha " << a << " at " << x << ", " << y << ": " << p;
+            }
+        }
+    }
+
+    Runtime::get().reset();
+    stage().addChild(rect(0, 0, 800, 480, {0, 0, 255, 255}));
+    auto mover = rect(0, 0, 10, 10, {255, 0, 0, 255});
+    stage().addChild(mover);
+    auto group = std::make_shared<Clip>();
+    auto faded = rect(100, 100, 200, 200, white);
+    faded->alpha = 0.5;
+    group->addChild(faded);
+    group->addChild(rect(500, 100, 20, 20, white));
+    stage().addChild(group);
+    Target t;
+    for (int i = 0; i < 8; ++i) {  // the moving square keeps the stage from settling into one layer
+        mover->x = 10.0 * i;
+        Px p = t.draw(stage(), 228, 228);
+        EXPECT_TRUE(near(p, (Px{128, 128, 255}), 3)) << "frame " << i << ": " << p;
+        EXPECT_TRUE(near(at(t.surface, 450, 228), kBlue, 0)) << "frame " << i;
+    }
+}
+
 TEST_F(RenderTest, StillStageIsOneCopyAndChangesRedrawOnlyWhatChanged) {
     Target t;
     t.renderer->draw(stage());

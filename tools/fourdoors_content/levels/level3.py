@@ -421,11 +421,16 @@ def gate_art(t):
     return out
 
 
-def moving(name, draw, steps, extra=(), last=None):
+def moving(name, draw, steps, extra=(), last=None, under=(), over=()):
     """A moving clip of a view: "a1" still (frame 1), "a2" the start, `steps` frames of the move
-    (draw(t) for t in 0..1), "a3" the end state; extra frames (label, children) after it."""
+    (draw(t) for t in 0..1), "a3" the end state; extra frames (label, children) after it.
+    under / over: children below / above the moving drawing, frames 1..a3 unless they say (what
+    holds still while it moves is drawn once, so a frame rasterises only the part that moves; a t
+    that draws nothing is left out)."""
     end = steps + 3
     ch = [art(draw(0), (1, 2))] + [art(draw(i / (steps + 1)), 2 + i) for i in range(1, steps + 1)] + [art(draw(1), end)]
+    whole = lambda kids: [c if "frames" in c else dict(c, frames=[1, end]) for c in kids]
+    ch = whole(under) + [c for c in ch if c["draw"]] + whole(over)
     labels = [("a1", 1), ("a2", 2), ("a3", end)]
     for i, (label, kids) in enumerate(extra):
         labels.append((label, end + 1 + i))
@@ -525,10 +530,16 @@ def compartment(open_, t=1.0):
     return out
 
 
-def shutter(t):
-    """The roller shutter over the niche, rolled up into its housing as t goes 0..1."""
+def shutter_housing():
     x, y, w, h = NICHE
-    out = [R(x - 8, y - 22, w + 16, 22, grad("#6f7882", "#3f4650"), INK, 3, 4)]
+    return [R(x - 8, y - 22, w + 16, 22, grad("#6f7882", "#3f4650"), INK, 3, 4)]
+
+
+def shutter(t, housing=True):
+    """The roller shutter over the niche, rolled up into its housing as t goes 0..1 (housing=False:
+    only the slats, the part that moves)."""
+    x, y, w, h = NICHE
+    out = shutter_housing() if housing else []
     down = h * (1 - t)
     if down > 2:
         out.append(R(x, y, w, down, grad("#b0b8c0", "#7f8892"), INK, 2))
@@ -539,8 +550,10 @@ def shutter(t):
 
 # Once m14 is solved the shutter's "a4" shows its code in the lock's windows (m14's room art below).
 M14_SOLVED = [TC(str(d), 255 + 13.5 + i * 18, 140, 15, 14, INK, True) for i, d in enumerate((9, 3, 4, 5))]
-moving("L3_slider", lambda t: shutter(t) + (compartment(False) if t > 0 else []), 20,
-       extra=[("a4", [art(shutter(1) + compartment(True) + M14_SOLVED), item("obj8_0", 8, 366, 140, 40)])])
+# The housing holds still under the rolling slats, the shut compartment over them once they move.
+moving("L3_slider", lambda t: shutter(t, housing=False), 20,
+       extra=[("a4", [art(shutter(1) + compartment(True) + M14_SOLVED), item("obj8_0", 8, 366, 140, 40)])],
+       under=[art(shutter_housing())], over=[art(compartment(False), (3, 20 + 3))])
 
 DOOR3 = (470, 62, 130, 310)
 # The door's lock plate is mounted on the wall right of the door, above the Right arrow and below the
@@ -555,19 +568,31 @@ def lock_plate(x, y, s, placed, turned):
     return out + lamp_dot(m.x(27), m.y(60), 4 * s, turned)
 
 
-def lab_door(x, y, w, h, colour, t, sign):
-    out = [R(x - 12, y - 12, w + 24, h + 12, grad("#5a6478", "#333b48"), INK, 3, 4),
-           R(x, y, w, h, grad("#fff2c8", "#e0c080"), INK, 2)]
+def lab_door_frame(x, y, w, h):
+    """The door's frame and its lit doorway: what holds still while the leaf opens."""
+    return [R(x - 12, y - 12, w + 24, h + 12, grad("#5a6478", "#333b48"), INK, 3, 4),
+            R(x, y, w, h, grad("#fff2c8", "#e0c080"), INK, 2)]
+
+
+def lab_door_leaf(x, y, w, h, colour, t, sign):
+    """The leaf, narrowing towards its hinge as it swings open by t, with its window and sign."""
     dw = w * (1 - 0.85 * t)
-    out += [R(x, y, dw, h, grad(lighten(colour, 0.3), colour, 0), INK, 3, 2),
-            R(x + dw * 0.2, y + 30, dw * 0.6, 60, grad(GLASS, "#7fb0c8"), INK, 2, 4)]
+    out = [R(x, y, dw, h, grad(lighten(colour, 0.3), colour, 0), INK, 3, 2),
+           R(x + dw * 0.2, y + 30, dw * 0.6, 60, grad(GLASS, "#7fb0c8"), INK, 2, 4)]
     if t < 0.4:
         out += [TC(sign, x + dw / 2, y + 110, dw, 16, WHITE, True)]
     return out
 
 
+def lab_door(x, y, w, h, colour, t, sign):
+    return lab_door_frame(x, y, w, h) + lab_door_leaf(x, y, w, h, colour, t, sign)
+
+
 # The door's lock plate goes with the door: the puzzle piece shows in it, lit, once the door opens.
-moving("L3_doorMc", lambda t: lab_door(*DOOR3, "#4f77a8", t, "LAB 4") + lock_plate(*M12_PLATE, 1.0, t > 0, t > 0), 20)
+# Only the leaf is drawn frame by frame; the frame under it and the plate over it hold still.
+moving("L3_doorMc", lambda t: lab_door_leaf(*DOOR3, "#4f77a8", t, "LAB 4"), 20,
+       under=[art(lab_door_frame(*DOOR3))],
+       over=[art(lock_plate(*M12_PLATE, 1.0, False, False), (1, 2)), art(lock_plate(*M12_PLATE, 1.0, True, True), (3, 20 + 3))])
 
 
 # m10: the floor safe: its keypad cover, then ten keys; the envelope's letter says 5 3 7 5.
@@ -880,12 +905,24 @@ S.hotspot(20, 4, "L3_m20_1", room_sym="L3_m20_2")
 EXIT = (430, 56, 170, 316)
 
 
-def vault_door(t, glow=0.0):
+def vault_frame():
+    """The exit's frame and doorway: what holds still under the leaf and the glow."""
     x, y, w, h = EXIT
-    out = [R(x - 16, y - 16, w + 32, h + 16, grad("#5a6478", "#2a303a"), INK, 4, 8),
-           R(x, y, w, h, grad("#fffbe0", "#ffe08a"), INK, 2)]
-    if glow > 0:
-        out += [R(x, y, w, h, radial("#ffffff" + "%02x" % int(255 * min(1, glow)), "#fff4b000"), None)]
+    return [R(x - 16, y - 16, w + 32, h + 16, grad("#5a6478", "#2a303a"), INK, 4, 8),
+            R(x, y, w, h, grad("#fffbe0", "#ffe08a"), INK, 2)]
+
+
+def vault_glow():
+    """The light in the doorway, at its full strength: the child's alpha grows it frame by frame.
+    The radial fill is clear from the ellipse in the doorway outwards, so the ellipse is drawn."""
+    x, y, w, h = EXIT
+    return [E(x + w / 2, y + h / 2, w / 2, h / 2, radial("#ffffffff", "#fff4b000"), None)]
+
+
+def vault_door(t, frame=True):
+    """The exit door opening by t (frame=False: the leaf and its wheel only)."""
+    x, y, w, h = EXIT
+    out = vault_frame() if frame else []
     dw = w * (1 - 0.9 * t)
     out += [R(x, y, dw, h, grad("#c8ccd2", "#7a8088", 0), INK, 4, 4)]
     if t < 0.5:
@@ -902,24 +939,37 @@ click("L3_Exit_Click", [R(EXIT[0] + 20, EXIT[1], EXIT[2] - 20, EXIT[3], "#ffffff
                         *label_plate("EXIT", EXIT[0] + 95, EXIT[1] + 40, 90)])
 
 
-def escaped(k):
-    out = [R(0, 0, W, H, "#fff6d0" + "%02x" % min(230, 40 + k * 12), None)]
-    if k >= 6:
-        out += [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
-                TC("You escaped!", 350, 212, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 258, 400, 18, INK)]
-    return out
+# The light flooding the scene; its alpha grows. It reaches a scene's width and height past the
+# scene on every side, and the exit's clip is masked to the scene: a drawing that large is
+# rasterised only where it meets the mask, so its texture is covered edge to edge, without a
+# transparent rim (an opaque texture, which a fade copies cheaply).
+LIGHT = [R(-W, -H, 3 * W, 3 * H, "#fff6d0", None)]
+ESCAPED = [R(150, 170, 400, 120, grad("#ffffff", "#f0e4b8"), INK, 4, 16),
+           TC("You escaped!", 350, 212, 400, 40, BLUE, True), TC("The laboratory is behind you.", 350, 258, 400, 18, INK)]
+
+
+def light_alpha(k):
+    """The light's opacity k frames into "a4" (out of 255)."""
+    return min(230, 40 + k * 12)
 
 
 # "a1" shut, "a2" and 20 frames opening, "a3" open (its doorway taps), "a4" the light floods out and
-# the message stays two seconds, "a5" the end, "a6" the same picture (a resumed end).
+# the message stays two seconds, "a5" the end, "a6" the same picture (a resumed end). From "a3" on
+# the door is its frame, the glow and the leaf held still, and the light and the glow grow by their
+# children's alpha: a frame of "a4" copies them, nothing is drawn anew.
 EXIT_OPEN, EXIT_A4 = 23, 24
 EXIT_END = EXIT_A4 + 60
+EXIT_LIGHT = 10   # frames of "a4" while the light grows
 symbol("L3_ExitMc", [art(vault_door(0), (1, 2)), *[art(vault_door(t / 21), 2 + t) for t in range(1, 21)],
-                     art(vault_door(1), (EXIT_OPEN, EXIT_END + 1)), inst("ClickMc", "L3_Exit_Click", frames=EXIT_OPEN),
-                     *[art(vault_door(1, k / 10) + escaped(k), EXIT_A4 + k) for k in range(10)],
-                     art(vault_door(1, 1) + escaped(12), (EXIT_A4 + 10, EXIT_END + 1))],
+                     art(vault_frame(), (EXIT_OPEN, EXIT_END + 1)),
+                     *[art(vault_glow(), EXIT_A4 + k, alpha=int(255 * k / 10) / 255) for k in range(1, EXIT_LIGHT)],
+                     art(vault_glow(), (EXIT_A4 + EXIT_LIGHT, EXIT_END + 1)),
+                     art(vault_door(1, frame=False), (EXIT_OPEN, EXIT_END + 1)), inst("ClickMc", "L3_Exit_Click", frames=EXIT_OPEN),
+                     *[art(LIGHT, EXIT_A4 + k, alpha=light_alpha(k) / 255) for k in range(EXIT_LIGHT)],
+                     art(LIGHT, (EXIT_A4 + EXIT_LIGHT, EXIT_END + 1), alpha=light_alpha(12) / 255),
+                     art(ESCAPED, (EXIT_A4 + 6, EXIT_END + 1))],
        frames=EXIT_END + 1, labels=labels_of(("a1", 1), ("a2", 2), ("a3", EXIT_OPEN), ("a4", EXIT_A4), ("a5", EXIT_END),
-                                             ("a6", EXIT_END + 1)))
+                                             ("a6", EXIT_END + 1)), mask=[0, 0, W, H])
 
 
 # m21: the lever: pulled down, it unlocks the floor hatch (m25).
