@@ -279,11 +279,9 @@ void LevelViewDrag(benchmark::State& state, const char* scene, int view, const c
     Runtime::get().reset();
 }
 
-// Level 3's busiest views from the game's own content, every frame moving: the workshop while its
-// shutter rolls up and its door swings open (over and over), the vault while the exit's light
-// floods out. The frame loop runs and the software renderer draws, as in the window.
-void LevelView(benchmark::State& state, int view, const std::vector<std::pair<std::string, std::string>>& movers,
-               int restartEvery) {
+// Level 3's scene from the game's content on the stage, showing one view with its close-up window
+// closed as the game does; the view's clip.
+ClipPtr openLevel3View(int view) {
     Runtime::get().reset();
     gLib = Library();
     gLib.loadDir(FOURDOORS_CONTENT_DIR);
@@ -291,7 +289,15 @@ void LevelView(benchmark::State& state, int view, const std::vector<std::pair<st
     Runtime::get().stage().addChild(scene);
     scene->gotoAndStop(view);
     closeTheCloseUp(*scene);
-    ClipPtr room = scene->clip("Clip" + std::to_string(view));
+    return scene->clip("Clip" + std::to_string(view));
+}
+
+// Level 3's busiest views from the game's own content, every frame moving: the workshop while its
+// shutter rolls up and its door swings open (over and over), the vault while the exit's light
+// floods out. The frame loop runs and the software renderer draws, as in the window.
+void LevelView(benchmark::State& state, int view, const std::vector<std::pair<std::string, std::string>>& movers,
+               int restartEvery) {
+    ClipPtr room = openLevel3View(view);
     Screen s;
     Renderer r(s.sdl, "");
     int f = 0;
@@ -319,14 +325,7 @@ struct Mover {
     std::string name, before, play;
 };
 void LevelViewFirstPlay(benchmark::State& state, int view, const std::vector<Mover>& movers, int frames) {
-    Runtime::get().reset();
-    gLib = Library();
-    gLib.loadDir(FOURDOORS_CONTENT_DIR);
-    ClipPtr scene = gLib.create("LevelMClip6");
-    Runtime::get().stage().addChild(scene);
-    scene->gotoAndStop(view);
-    closeTheCloseUp(*scene);
-    ClipPtr room = scene->clip("Clip" + std::to_string(view));
+    ClipPtr room = openLevel3View(view);
     Screen s;
     std::unique_ptr<Renderer> r;
     int f = 0;
