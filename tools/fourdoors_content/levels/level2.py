@@ -20,7 +20,7 @@ from ..palette import (INK, WOOD, WOOD_D, WOOD_L, METAL, METAL_D, METAL_L, BRASS
                        TEAL, BLUE, DARK, GLASS, WHITE, SHADOW, lighten, darken)
 from ..primitives import R, E, P, L, T, TC, grad, radial, Map, clear_backing, star_pts, gear_pts
 from ..symbols import art, on, inst, labels_of
-from ..furniture import W, H, socket, shine, shadow_under, sparkle
+from ..furniture import W, H, chest_art, socket, shine, shadow_under, sparkle
 from ..controls import ARROW, arrow_button, close_button, faces_symbol, dial_face
 from ..closeups import Scene
 from ..checker import SCENE_TOUCH, Table, text_clear_of_covers, captions_on
@@ -158,7 +158,7 @@ def code_plate(m, digits, title=None):
     return m.prims(prims)
 
 
-TAKE_HINT = "Done: tap what it gave to take it"
+TAKE_HINT = "Done: what it gave is yours"   # true before the reward is taken and after
 LOOK_HINT = "Tap what you find here to take it"
 
 
@@ -964,8 +964,9 @@ for _k, (_self, _in, _rew, _steps, _words) in {
 
 # in_2: the little chest with three sockets: the bell (23), the apple (21), the green key (16);
 # then it opens on the gold ring (24).
-_in2 = [big_item(22, 180, 220, 200), window_words("Fill its sockets in order: bell, apple, key", (1, 11)),
-        window_words(TAKE_HINT, 12)]
+# Shut while it waits, its lid up once the third socket is filled (the chest's drawing, 200 wide).
+_in2 = [item(None, 22, 180, 220, 200, (1, 11)), *on(12, chest_art(Map(80, 147, 2 / 3), 2)),
+        window_words("Fill its sockets in order: bell, apple, key", (1, 11)), window_words(TAKE_HINT, 12)]
 for _i, (_n, _fr) in enumerate(((23, (2, 12)), (21, (3, 12)), (16, (8, 12)))):
     _cx = 380 + _i * 100
     _in2 += [slot(_cx, 200, 38), item(None, _n, _cx, 200, 60, _fr)]
@@ -994,7 +995,8 @@ def kitchen():
     prims += [L([447, 26, 447, 222], INK, 2), P([425, 248, 469, 248, 458, 222, 436, 222], "#5c9a4e", INK, 2),
               E(447, 250, 10, 5, "#fff2a0", None)]
     for i, c in enumerate((RED, GOLD, GREEN, BLUE)):
-        prims += [R(92 + i * 34, 48, 24, 28, lighten(c, 0.3), INK, 2, 4), R(92 + i * 34, 44, 24, 8, WOOD_D, INK, 1.5, 2)]
+        # short jars, so their lids stay below the shell's bar
+        prims += [R(92 + i * 34, 60, 24, 16, lighten(c, 0.3), INK, 2, 4), R(92 + i * 34, 57, 24, 6, WOOD_D, INK, 1.5, 2)]
     prims += [R(500, 50, 130, 110, grad("#8fc4ea", "#d8eef8"), INK, 4, 4), L([565, 50, 565, 160], INK, 3),
               L([500, 105, 630, 105], INK, 3), P([494, 44, 540, 44, 520, 130, 494, 150], "#e2705f", INK, 2),
               P([636, 44, 590, 44, 610, 130, 636, 150], "#e2705f", INK, 2)]

@@ -385,7 +385,8 @@ def finish_page():
     for n in range(1, 5):
         prims = night_sky(7 + n) + hallway_floor() + card(150, 24, 500, 392)
         prims += [TC("Level %d complete!" % n, 400, 66, 460, 30, WOOD_D, True),
-                  TC("You found the way through the %s door." % ["red", "green", "blue", "purple"][n - 1],
+                  # the way out of the rooms the level drew (its exit is no coloured door of the menu's)
+                  TC("You found the way out of %s." % (LEVEL_TAGS[n][:1].lower() + LEVEL_TAGS[n][1:]),
                      400, 100, 460, 17, INK)]
         prims += door_art(196, 128, 70, 130, DOOR_COLOURS[n], 0.8, None)
         prims += [R(300, 136, 300, 104, "#ffffff90", "#c9b48a", 2, 14),
