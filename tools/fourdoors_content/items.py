@@ -146,7 +146,7 @@ def d_fuse():
 
 
 def d_candle(lit=True):
-    # Unlit where a level lights it in its place (level 3's candle stand sparks it).
+    # Unlit where a level's candle is not burning when found (level 3 lights it in its stand, level 4 digs it up).
     flame = [P([0, -26, 5, -15, 0, -11, -5, -15], "#ffb030", "#c05a10", 1.2), E(0, -15, 2, 3, "#fff4a0", None)]
     return [R(-8, -6, 16, 28, lin(PAPER, "#e8d8b8", 0), INK, 2, 2), E(0, -6, 8, 2.5, "#fff8e8", INK, 1.5),
             L([0, -8, 0, -12], INK, 1.5), *(flame if lit else []), R(-14, 20, 28, 5, BRASS, INK, 1.5, 2)]
@@ -417,7 +417,7 @@ ITEM_TABLE = {
         ("blue marble", "marble", BLUE), ("purple marble", "marble", PURPLE), ("brass gear", "gear", BRASS),
         ("silver gear", "gear", METAL), ("fuse", "fuse"), ("light bulb", "bulb"), ("battery", "battery"),
         ("crank handle", "crank"), ("coil of rope", "rope"), ("magnet", "magnet"), ("ladder hook", "hook"),
-        ("shovel", "shovel"), ("candle", "candle"), ("green book", "book", GREEN), ("scroll", "scroll"),
+        ("shovel", "shovel"), ("unlit candle", "candle", False), ("green book", "book", GREEN), ("scroll", "scroll"),
         ("pocket watch", "clock"), ("brass bell", "bell"), ("gold ring", "ring", GOLD), ("red book", "book", RED),
         ("lens", "lens"), ("treasure map", "map"), ("teal cup", "cup", TEAL), ("pencil", "pencil"),
         ("orange puzzle piece", "puzzle", ORANGE), ("gold star", "star", GOLD), ("big golden key", "key", GOLD, True),

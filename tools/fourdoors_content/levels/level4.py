@@ -762,7 +762,7 @@ symbol("L4_m5_1", [backdrop(1, 1), art([E(350, 300, 200, 40, "#00000030", None),
                                         P([150, 180, 550, 180, 500, 300, 200, 300], grad("#f0e8d8", "#a89c88"), INK, 4),
                                         E(350, 180, 200, 34, "#c8bca8", INK, 3)]),
                    prize(5, 260, 170, 90), prize(6, 350, 160, 90), prize(7, 440, 170, 90),
-                   art(caption("Take the gems from the bowl"), 1)], labels=labels_of(("a1", 1)))
+                   art(caption("The bowl's gems are yours to take"), 1)], labels=labels_of(("a1", 1)))
 hotspot(5, "L4_m5_1", room_art=BOWL)
 
 
@@ -813,7 +813,7 @@ def m9_closeup():
           art(caption("Tap two pictures that are the same"), 3),
           # in the grid's two empty places: what happens to a wrong pair
           art([R(428, 280, 136, 64, "#00000070", None, 0, 8)] +
-              [T(t, 430, 284 + i * 19, 132, 20, 14, WHITE, True) for i, t in enumerate(("Not a pair?", "They turn back", "at your next tap"))], 3)]
+              [T(t, 430, 284 + i * 19, 132, 20, 14, WHITE, True) for i, t in enumerate(("Not a pair?", "Their light goes", "at your next tap"))], 3)]
     for i, name in enumerate(PAIR_ORDER):
         r, c = divmod(i, 6)
         ch.append(inst(name, "L4_Face%d" % int(name[1:]), 140 + c * 72, 64 + r * 72, 3))
@@ -995,7 +995,7 @@ def ladder_prims(up):
 # the ring on the top shelf where the ladder's hook goes (the pot's hotspot takes no tap until then).
 LADDER_NOTE = ([R(153, 71, 184, 104, "#00000030", None, 0, 8), R(150, 66, 184, 104, grad(PAPER, "#e6d6b0"), INK, 2, 8)] +
                [T(t, 150, 72 + i * 24, 184, 22, 16, FONT_INK, True)
-                for i, t in enumerate(("Pot out of reach:", "hang the ladder", "by its hook", "on the top shelf"))] +
+                for i, t in enumerate(("Pot out of reach:", "hang a ladder hook", "in the ring on", "the top shelf"))] +
                [L([334, 84, 356, 84, 356, 40, 500, 40, 500, 98], "#c8a040", 3), P([492, 96, 508, 96, 500, 106], "#c8a040", INK, 1)])
 symbol("L4_Ladder", [art(ladder_prims(False) + LADDER_NOTE, 1), art(socket_prims(500, 130, 18), 1), item(None, 28, 500, 130, 28, 1, 0.5),
                      hit("hitMc", 470, 100, 60, 60, 1),
