@@ -472,7 +472,7 @@ def keypad_body(x, y, w, h, shown, colour):
 
 
 # The display shows no entry (no state for it): the keys stay lit as pressed, and the caption says so.
-KEYS_RULE = caption(["Pressed keys", "stay lit.", "A wrong key", "clears them all:", "start again."], 610, 200, 156, 15)
+KEYS_RULE = caption(["Each key lights", "as you press it.", "A wrong key", "clears them all:", "start again."], 610, 200, 156, 15)
 M8_PAD = (240, 14, 220, 350)
 symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(*M8_PAD, "CODE?", "#7cf07a") + KEYS_RULE, 1),
                    *[inst("d%d" % k, "L3_Key%d" % k, 248 + ((k - 1) % 3) * 72, 78 + ((k - 1) // 3) * 70, 1) for k in range(1, 13)],
@@ -1118,7 +1118,7 @@ symbol("L3_in_3", [inst("ClickMc", "L3_in3_Cover", frames=1),
                    art([R(110, 90, 480, 290, grad("#d0584a", "#8e2f26", 0), INK, 4, 12),
                         R(126, 102, 220, 266, grad(PAPER, "#eadcbc", 0), INK, 2, 4),
                         R(354, 102, 220, 266, grad("#eadcbc", PAPER, 0), INK, 2, 4),
-                        TC("The shutter's lock", 236, 130, 220, 18, INK, True), TC("9  3  4  5", 464, 200, 220, 40, RED, True)], 2)],
+                        TC("Behind the shutter", 236, 130, 220, 18, INK, True), TC("9  3  4  5", 464, 200, 220, 40, RED, True)], 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 # in_4, the lens (item 17): held up to the lid's scratches, it shows the letter lock's code.
 click("L3_in4_Look", clear_backing([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6),
