@@ -480,8 +480,10 @@ symbol("L3_m8_1", [S.backdrop(2, 8), art(keypad_body(*M8_PAD, "CODE?", "#7cf07a"
                    art(keypad_body(*M8_PAD, "OPEN", GLOW_GREEN) + [TC("2 3 6 5", 350, 200, 220, 40, WHITE, True)] +
                        caption(["The gate", "is open"], 610, 200, 156), 8)],
        frames=8, labels=labels_of(("a1", 1), ("a2", 2), ("a3", 8)))
-S.hotspot(8, 2, "L3_m8_1", room_art=keypad_body(300, 170, 64, 84, "", GLOW_GREEN) +
-          [R(310 + (i % 3) * 16, 200 + (i // 3) * 14, 12, 10, "#e8e0cc", INK, 1) for i in range(12)])
+# In the room: the pad small, its display a strip above its twelve keys (the close-up's is taller).
+S.hotspot(8, 2, "L3_m8_1", room_art=[R(300, 170, 64, 84, grad("#59657a", "#2c3340"), INK, 3, 12),
+                                     R(310, 177, 44, 16, "#0e1a14", "#7a8aa0", 1.5, 4)] +
+          [R(310 + (i % 3) * 16, 198 + (i // 3) * 13, 12, 10, "#e8e0cc", INK, 1) for i in range(12)])
 
 
 # m9: the laser's control box: the green card (item 3) in the reader, then the blue key (item 1).
@@ -1125,7 +1127,7 @@ click("L3_in4_Look", clear_backing([R(170, 110, 360, 240, grad("#c8b090", "#8a70
                                     TC("...tiny scratches...", 350, 210, 360, 16, INK), *label_plate("LOOK CLOSER", 350, 320, 160)]))
 symbol("L3_in_4", [inst("ClickMc", "L3_in4_Look", frames=1),
                    art([R(170, 110, 360, 240, grad("#c8b090", "#8a7050"), INK, 3, 6), E(350, 228, 118, 118, grad("#e8f4fa", GLASS), INK, 8),
-                        TC("C  E  G  D", 350, 210, 220, 40, INK, True), L([433, 311, 520, 398], INK, 16),
+                        TC("C E G D", 350, 212, 200, 36, INK, True), L([433, 311, 520, 398], INK, 16),   # inside the glass
                         *label_plate("FOR THE LETTER LOCK", 350, 88, 230)], 2)],
        frames=2, labels=labels_of(("a1", 1), ("a2", 2)))
 
