@@ -476,11 +476,12 @@ struct Renderer::Impl {
             }
         }
         const Tex& t = solid.tex ? solid : given;
+        const Uint8 alphaMod = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
         if (solidTex) {
-            SDL_SetTextureAlphaMod(solidTex, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+            SDL_SetTextureAlphaMod(solidTex, alphaMod);
             SDL_SetTextureBlendMode(solidTex, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+        SDL_SetTextureAlphaMod(t.tex, alphaMod);
         SDL_SetTextureBlendMode(t.tex, t.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (m.b == 0 && m.c == 0) {
             double x0 = m.tx + m.a * t.ox, x1 = m.tx + m.a * (t.ox + t.lw);
